@@ -1,0 +1,25 @@
+#include "app/Headless.h"
+
+#include <cstdio>
+
+#include "app/Setup.h"
+#include "app/script/ScriptRunner.h"
+
+namespace zv::app {
+
+int runHeadless(const Options& options) {
+  auto engine = makeEngine(options);
+  if (!startFirstScene(*engine, options)) {
+    std::fprintf(stderr, "zorvanti: the first scene could not be loaded: %s\n",
+                 engine->scenes().lastError().c_str());
+  }
+  ScriptRunner runner(*engine);
+  runner.setFrameRate(options.fps);
+  if (options.script.empty()) {
+    std::fprintf(stderr, "zorvanti: --headless needs --script FILE\n");
+    return 2;
+  }
+  return runner.runFile(options.script);
+}
+
+}  // namespace zv::app

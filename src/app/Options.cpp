@@ -1,0 +1,77 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <cstring>
+
+namespace zv::app {
+
+namespace {
+bool toInt(const char* s, long lo, long hi, long& out) {
+  const char* end = s + std::strlen(s);
+  auto r = std::from_chars(s, end, out);
+  return r.ec == std::errc() && r.ptr == end && out >= lo && out <= hi;
+}
+}  // namespace
+
+const char* usage() {
+  return "usage: zorvanti [--headless --script FILE] [--save PATH] [--fresh-save] [--fps N] [--seed N]\n"
+         "                [--set NAME=VALUE]... [--screenshot FILE.png] [--scene NAME] [--size WxH] "
+         "[--demo]\n";
+}
+
+std::string parseOptions(int argc, char** argv, Options& out) {
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto value = [&](std::string& into) -> bool {
+      if (i + 1 >= argc) return false;
+      into = argv[++i];
+      return true;
+    };
+    std::string v;
+    long n = 0;
+    if (a == "--headless") {
+      out.headless = true;
+    } else if (a == "--script") {
+      if (!value(out.script)) return "--script needs a file";
+    } else if (a == "--save") {
+      if (!value(out.save)) return "--save needs a path";
+    } else if (a == "--fresh-save") {
+      out.freshSave = true;
+    } else if (a == "--fps") {
+      if (!value(v) || !toInt(v.c_str(), 1, 1000, n)) return "--fps needs a whole number from 1 to 1000";
+      out.fps = static_cast<int>(n);
+    } else if (a == "--seed") {
+      if (!value(v) || !toInt(v.c_str(), 0, 4294967295L, n)) return "--seed needs a whole number";
+      out.seed = static_cast<uint32_t>(n);
+    } else if (a == "--set") {
+      if (!value(v)) return "--set needs NAME=VALUE";
+      size_t eq = v.find('=');
+      if (eq == std::string::npos || eq == 0) return "--set needs NAME=VALUE, got \"" + v + "\"";
+      out.settings.emplace_back(v.substr(0, eq), v.substr(eq + 1));
+    } else if (a == "--screenshot") {
+      if (!value(out.screenshot)) return "--screenshot needs a file";
+    } else if (a == "--scene") {
+      if (!value(out.scene)) return "--scene needs a scene name";
+    } else if (a == "--assets") {
+      if (!value(out.assets)) return "--assets needs a folder";
+    } else if (a == "--size") {
+      if (!value(v)) return "--size needs WxH";
+      size_t x = v.find('x');
+      long w = 0, h = 0;
+      if (x == std::string::npos || !toInt(v.substr(0, x).c_str(), 64, 8192, w) ||
+          !toInt(v.substr(x + 1).c_str(), 64, 8192, h))
+        return "--size needs WxH, for example 1280x720";
+      out.width = static_cast<int>(w);
+      out.height = static_cast<int>(h);
+    } else if (a == "--demo") {
+      out.demo = true;
+    } else if (a == "--help" || a == "-h") {
+      out.help = true;
+    } else {
+      return "unknown option \"" + a + "\"";
+    }
+  }
+  return {};
+}
+
+}  // namespace zv::app

@@ -1,0 +1,29 @@
+#pragma once
+// Command-line options of the zorvanti program.
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace zv::app {
+
+struct Options {
+  bool headless = false;
+  std::string script;
+  std::string save;        // progress file; empty: the default place
+  bool freshSave = false;  // start from an empty progress file (tests)
+  int fps = 60;            // headless frame rate
+  uint32_t seed = 12345;
+  std::vector<std::pair<std::string, std::string>> settings;
+  std::string screenshot;
+  std::string scene;   // start in this scene instead of the first of the list
+  std::string assets;  // assets folder; empty: the built-in one
+  int width = 1280, height = 720;
+  bool demo = false;
+  bool help = false;
+};
+
+// Parses argv. Returns an empty string, or what is wrong.
+std::string parseOptions(int argc, char** argv, Options& out);
+const char* usage();
+
+}  // namespace zv::app

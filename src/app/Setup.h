@@ -1,0 +1,26 @@
+#pragma once
+// Builds the engine as the app runs it: the store, settings, every component class, the systems and
+// the scene list. Both front ends and the tests start the game through here.
+#include <memory>
+#include <string>
+
+#include "app/Options.h"
+#include "engine/core/Engine.h"
+
+namespace zv::app {
+
+// The assets folder: --assets, else $ZORVANTI_ASSETS, else next to the binary's source tree.
+std::string assetsDir(const Options& options);
+
+// Every component class of every layer.
+void registerAllClasses(Registry& registry);
+// Every engine system (physics, audio, ads, ...), in frame order.
+void addAllSystems(Engine& engine);
+
+// Makes the engine with the progress store of the options (or the given one), loads settings and
+// the scene list. Does not load a scene.
+std::unique_ptr<Engine> makeEngine(const Options& options, std::unique_ptr<ProgressStore> store = nullptr);
+// Loads the first scene (or options.scene) and puts it in place at once.
+bool startFirstScene(Engine& engine, const Options& options);
+
+}  // namespace zv::app

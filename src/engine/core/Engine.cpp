@@ -1,0 +1,91 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+
+#include "engine/ui/Widgets.h"
+
+namespace zv {
+
+Engine::Engine(std::unique_ptr<ProgressStore> store, std::string assetsDir)
+    : store_(std::move(store)), assetsDir_(std::move(assetsDir)), scenes_(*this) {
+  registerUiClasses(registry_);
+  world_ = std::make_unique<World>(*this, registry_);
+}
+
+Engine::Engine(const StoreFactory& makeStore, std::string assetsDir)
+    : assetsDir_(std::move(assetsDir)), scenes_(*this) {
+  store_ = makeStore(log_);
+  registerUiClasses(registry_);
+  world_ = std::make_unique<World>(*this, registry_);
+}
+
+Engine::~Engine() {
+  // Objects go before the systems they may talk to in onDestroy.
+  world_->clearScene();
+  for (auto* o : world_->roots()) world_->destroy(*o);
+  world_->flushRemovals(1e300);
+  world_.reset();
+  systems_.clear();
+}
+
+void Engine::teleport(GameObject& object, Vec3 position) {
+  object.setPosition(position);
+  for (auto& s : systems_) s->teleported(object);
+}
+
+void Engine::teleport(GameObject& object, Vec3 position, Quat rotation) {
+  object.setPosition(position);
+  object.setRotation(rotation);
+  for (auto& s : systems_) s->teleported(object);
+}
+
+void Engine::sceneChanged() {
+  for (auto& s : systems_) s->sceneChanged();
+}
+
+void Engine::frame(double frameSeconds) {
+  World& w = *world_;
+  double real = std::clamp(frameSeconds, 0.0, Time::kMaxFrameDelta);
+  double scaled = real * std::max(0.0, time_.timeScale);
+  time_.unscaledDelta = real;
+  time_.realtimeSinceStartup += real;
+  time_.time += scaled;
+  ++time_.frameCount;
+  w.scheduler().setClock(time_.time, time_.frameCount);
+
+  // 1. Input, then the UI's share of it.
+  input_.sample();
+  ui_.process(w, input_, log_);
+  for (auto& s : systems_) s->frameBegin();
+
+  // 2. Fixed steps until physics has caught up with game time.
+  w.runPendingStarts();
+  time_.fixedStepsThisFrame = 0;
+  time_.inFixedStep = true;
+  time_.deltaTime = Time::kFixedDelta;
+  while (time_.fixedTime + Time::kFixedDelta <= time_.time + 1e-9) {
+    time_.fixedTime += Time::kFixedDelta;
+    ++time_.fixedStepsThisFrame;
+    w.fixedUpdate();
+    for (auto& s : systems_) s->fixedStep(Time::kFixedDelta);
+  }
+  time_.inFixedStep = false;
+  time_.deltaTime = scaled;
+
+  // 3. Frame steps, then the delayed calls and routines that are due.
+  w.runPendingStarts();
+  w.update();
+  w.scheduler().runDue();
+  for (auto& s : systems_) s->afterUpdate();
+
+  // 4. Late steps and camera visibility.
+  w.lateUpdate();
+  for (auto& s : systems_) s->lateStep();
+
+  // 5. Removals, a requested scene, and the frame's store commit.
+  w.flushRemovals(time_.time);
+  scenes_.applyPending();
+  store_->commitFrame();
+}
+
+}  // namespace zv

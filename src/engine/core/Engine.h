@@ -1,0 +1,101 @@
+#pragma once
+// The engine context: the few services every component may reach (time, store, log, scenes, input,
+// settings, app services), and the frame. Components reach it through their object's world; tests
+// make their own Engine, so nothing here is global.
+//
+// One frame, in this order (Engine::frame):
+//   1. input is sampled; the UI takes its touches; systems' frameBegin
+//   2. fixed steps, as many as the game time needs (0.02 s each): every fixedUpdate, then each
+//      system's fixedStep (the physics step, then contact begin and trigger enter / stay / exit)
+//   3. pending starts; every update; then the delayed calls and routines that are due
+//   4. every lateUpdate; systems' lateStep (camera visibility changes)
+//   5. objects due for removal are removed; a requested scene load replaces the scene;
+//      the progress store commits what the frame changed
+//   6. render (window front end only, after frame() returns)
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/core/AppServices.h"
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Log.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Settings.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/store/ProgressStore.h"
+#include "engine/ui/UiSystem.h"
+
+namespace zv {
+
+class Engine {
+ public:
+  // The store is owned by the engine; pass a MemoryStore for tests.
+  explicit Engine(std::unique_ptr<ProgressStore> store, std::string assetsDir = {});
+  // For a store that logs through the engine's log (which outlives it).
+  using StoreFactory = std::function<std::unique_ptr<ProgressStore>(Log&)>;
+  Engine(const StoreFactory& makeStore, std::string assetsDir);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  Registry& registry() { return registry_; }
+  World& world() { return *world_; }
+  Time& time() { return time_; }
+  const Time& time() const { return time_; }
+  Log& log() { return log_; }
+  ProgressStore& store() { return *store_; }
+  Input& input() { return input_; }
+  UiSystem& ui() { return ui_; }
+  Settings& settings() { return settings_; }
+  AppServices& app() { return app_; }
+  SceneManager& scenes() { return scenes_; }
+  std::mt19937& random() { return random_; }
+  void seed(uint32_t s) { random_.seed(s); }
+  const std::string& assetsDir() const { return assetsDir_; }
+
+  // Systems are owned by the engine and looked up by type.
+  template <typename T>
+  T* system() const {
+    for (auto& s : systems_)
+      if (auto* t = dynamic_cast<T*>(s.get())) return t;
+    return nullptr;
+  }
+  template <typename T, typename... Args>
+  T& addSystem(Args&&... args) {
+    auto s = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *s;
+    systems_.push_back(std::move(s));
+    return ref;
+  }
+
+  // Moves an object by hand; physics bodies follow and keep their motion.
+  void teleport(GameObject& object, Vec3 position);
+  void teleport(GameObject& object, Vec3 position, Quat rotation);
+  // Tells every system that the scene was replaced.
+  void sceneChanged();
+
+  // Runs one frame of `frameSeconds` real time (clamped to 1/3 s), scaled by the time scale.
+  void frame(double frameSeconds);
+
+ private:
+  Registry registry_;
+  Log log_;
+  std::unique_ptr<ProgressStore> store_;
+  std::string assetsDir_;
+  Time time_;
+  Input input_;
+  UiSystem ui_;
+  Settings settings_;
+  AppServices app_;
+  std::mt19937 random_{12345};
+  std::vector<std::unique_ptr<EngineSystem>> systems_;
+  std::unique_ptr<World> world_;
+  SceneManager scenes_;
+};
+
+}  // namespace zv

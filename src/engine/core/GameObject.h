@@ -1,0 +1,126 @@
+#pragma once
+// A scene object: name, tag, layer, transform relative to its parent, an active flag of its own,
+// and its components. Objects are owned by the World; hold them through Ref<GameObject>.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+namespace zv {
+
+class World;
+
+class GameObject : public std::enable_shared_from_this<GameObject> {
+ public:
+  GameObject(World& world, std::string name);
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+
+  World& world() const { return *world_; }
+  Engine& engine() const;
+
+  const std::string& name() const { return name_; }
+  void setName(std::string name) { name_ = std::move(name); }
+  const std::string& tag() const { return tag_; }
+  void setTag(std::string tag) { tag_ = std::move(tag); }
+  int layer() const { return layer_; }
+  void setLayer(int layer) { layer_ = layer; }
+  // Path from the scene root, "Parent/Child".
+  std::string path() const;
+
+  // Shown / hidden. Lifecycle calls follow for the whole subtree whose state changes.
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const { return activeInHierarchy_; }
+  void setActive(bool active);
+
+  bool persistent() const { return persistent_; }
+  // Survives scene loads (only root objects can be persistent; the object is detached first).
+  void setPersistent();
+  bool removalPending() const { return removalPending_; }
+
+  // Hierarchy.
+  GameObject* parent() const { return parent_; }
+  const std::vector<GameObject*>& children() const { return children_; }
+  void setParent(GameObject* parent, bool keepWorldPosition = true);
+  GameObject* child(std::string_view name) const;
+  // Descendant by relative path "A/B".
+  GameObject* findPath(std::string_view path) const;
+
+  // Transform: local values relative to the parent; world values composed through the parents.
+  Vec3 localPosition() const { return localPosition_; }
+  Quat localRotation() const { return localRotation_; }
+  Vec3 localScale() const { return localScale_; }
+  void setLocalPosition(Vec3 p) { localPosition_ = p; }
+  void setLocalRotation(Quat q) { localRotation_ = q.normalized(); }
+  void setLocalScale(Vec3 s) { localScale_ = s; }
+  Vec3 position() const;
+  Quat rotation() const;
+  void setPosition(Vec3 p);
+  void setRotation(Quat q);
+  Vec3 forward() const { return rotation().rotate({0, 0, 1}); }
+  Vec3 right() const { return rotation().rotate({1, 0, 0}); }
+  Vec3 up() const { return rotation().rotate({0, 1, 0}); }
+  Vec3 transformPoint(Vec3 local) const;
+  Vec3 inverseTransformPoint(Vec3 world) const;
+
+  // Components.
+  template <typename T>
+  T* addComponent() {
+    auto c = std::make_shared<T>();
+    T* raw = c.get();
+    attach(std::move(c), classInfoFor(typeid(T)));
+    return raw;
+  }
+  Component* addComponent(std::string_view className);
+  template <typename T>
+  T* getComponent() const {
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+  }
+  template <typename T>
+  Ref<T> getRef() const {
+    for (auto& c : components_)
+      if (auto t = std::dynamic_pointer_cast<T>(c)) return Ref<T>(t);
+    return {};
+  }
+  template <typename T>
+  T* getComponentInChildren() const {
+    if (auto* c = getComponent<T>()) return c;
+    for (auto* ch : children_)
+      if (auto* c = ch->getComponentInChildren<T>()) return c;
+    return nullptr;
+  }
+  Component* getComponent(std::string_view className) const;
+  const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
+  std::shared_ptr<Component> sharedComponent(const Component* c) const;
+
+ private:
+  friend class World;
+  Component* attach(std::shared_ptr<Component> c, const ClassInfo& info);
+  const ClassInfo& classInfoFor(const std::type_info& type) const;
+
+  World* world_;
+  std::string name_;
+  std::string tag_;
+  int layer_ = 0;
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = false;  // becomes true when adopted into the world
+  bool adopted_ = false;
+  bool persistent_ = false;
+  bool removalPending_ = false;
+  bool removed_ = false;
+  GameObject* parent_ = nullptr;
+  std::vector<GameObject*> children_;
+  Vec3 localPosition_;
+  Quat localRotation_;
+  Vec3 localScale_{1, 1, 1};
+  std::vector<std::shared_ptr<Component>> components_;
+};
+
+}  // namespace zv

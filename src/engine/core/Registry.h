@@ -1,0 +1,120 @@
+#pragma once
+// The component registry: every component class, by name and by C++ type.
+//
+// A class declares itself once:
+//   static void describe(ClassBuilder<DriftManager>& b) {
+//     b.field("time", &DriftManager::time).min(0);
+//     b.op("Parking", &Menu::Parking);
+//     for (int n = 1; n <= 18; ++n) b.op("level" + std::to_string(n) + "ac", [n](Menu& m) { m.levelAc(n); });
+//   }
+// and is added with registry.add<DriftManager>("DriftManager").
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+
+#include "engine/core/ClassInfo.h"
+#include "engine/core/FieldCodec.h"
+
+namespace zv {
+
+template <typename T>
+class ClassBuilder {
+ public:
+  class FieldRef {
+   public:
+    explicit FieldRef(FieldInfo& f) : f_(f) {}
+    FieldRef& min(double v) {
+      f_.minValue = v;
+      return *this;
+    }
+    FieldRef& max(double v) {
+      f_.maxValue = v;
+      return *this;
+    }
+    FieldRef& range(double lo, double hi) { return min(lo).max(hi); }
+
+   private:
+    FieldInfo& f_;
+  };
+
+  explicit ClassBuilder(ClassInfo& info) : info_(info) {}
+
+  template <typename M, typename B>
+  requires std::is_base_of_v<B, T> FieldRef field(std::string name, M B::*baseMember) {
+    M T::*member = baseMember;
+    FieldInfo& f = info_.fields.emplace_back();
+    f.name = std::move(name);
+    f.kind = codec::kindOf<M>();
+    size_t index = info_.fields.size() - 1;
+    ClassInfo* info = &info_;
+    f.load = [member, info, index](Component& c, const nlohmann::json& j, RefResolver& r) {
+      return codec::load(j, info->fields[index], c.object(), r, static_cast<T&>(c).*member);
+    };
+    f.get = [member](const Component& c) { return codec::toValue(static_cast<const T&>(c).*member); };
+    f.set = [member, info, index](Component& c, const Value& v) {
+      return codec::set(v, info->fields[index], static_cast<T&>(c).*member);
+    };
+    if constexpr (codec::IsVector<M>::value) {
+      f.element = [member](const Component& c, size_t i) {
+        const auto& vec = static_cast<const T&>(c).*member;
+        if (i >= vec.size()) return Value::none();
+        if constexpr (std::is_same_v<typename codec::IsVector<M>::Elem, Binding>)
+          return Value::ofString(vec[i].op);
+        else
+          return codec::toValue(vec[i]);
+      };
+    }
+    return FieldRef(f);
+  }
+
+  template <typename B>
+  requires std::is_base_of_v<B, T>
+  void op(std::string name, void (B::*fn)()) {
+    info_.ops.push_back(OpInfo{std::move(name), [fn](Component& c) { (static_cast<T&>(c).*fn)(); }});
+  }
+  void op(std::string name, std::function<void(T&)> fn) {
+    info_.ops.push_back(
+        OpInfo{std::move(name), [fn = std::move(fn)](Component& c) { fn(static_cast<T&>(c)); }});
+  }
+
+ private:
+  ClassInfo& info_;
+};
+
+class Registry {
+ public:
+  template <typename T>
+  const ClassInfo& add(std::string name) {
+    auto info = std::make_unique<ClassInfo>();
+    info->name = name;
+    info->type = typeid(T);
+    info->make = [] { return std::static_pointer_cast<Component>(std::make_shared<T>()); };
+    ClassBuilder<T> b(*info);
+    if constexpr (requires { T::describe(b); }) T::describe(b);
+    return insert(std::move(info));
+  }
+
+  const ClassInfo* find(std::string_view name) const;
+  const ClassInfo* find(std::type_index type) const;
+  template <typename T>
+  const ClassInfo& of() const {
+    return of(std::type_index(typeid(T)));
+  }
+  const ClassInfo& of(std::type_index type) const {
+    const ClassInfo* info = find(type);
+    return info ? *info : unregistered();
+  }
+  // Names of every class, sorted.
+  std::vector<std::string> names() const;
+
+ private:
+  const ClassInfo& insert(std::unique_ptr<ClassInfo> info);
+  static const ClassInfo& unregistered();
+  std::unordered_map<std::string, std::unique_ptr<ClassInfo>> byName_;
+  std::unordered_map<std::type_index, ClassInfo*> byType_;
+};
+
+}  // namespace zv

@@ -1,0 +1,54 @@
+#include "engine/core/Settings.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+
+namespace zv {
+
+bool Settings::loadFile(const std::string& path, Log& log) {
+  std::ifstream in(path);
+  if (!in) return false;
+  std::stringstream ss;
+  ss << in.rdbuf();
+  auto j = nlohmann::json::parse(ss.str(), nullptr, false);
+  if (j.is_discarded() || !j.is_object()) {
+    log.write("error", "settings file " + path + " is not a JSON object; using defaults");
+    return false;
+  }
+  for (auto& [k, v] : j.items()) {
+    if (has(k)) continue;  // --set given before the file wins
+    if (v.is_string())
+      values_[k] = v.get<std::string>();
+    else if (v.is_boolean())
+      values_[k] = v.get<bool>() ? "true" : "false";
+    else if (v.is_number())
+      values_[k] = v.dump();
+  }
+  return true;
+}
+
+std::string Settings::getString(std::string_view name, std::string_view fallback) const {
+  auto it = values_.find(std::string(name));
+  return it == values_.end() ? std::string(fallback) : it->second;
+}
+
+double Settings::getNumber(std::string_view name, double fallback) const {
+  auto it = values_.find(std::string(name));
+  if (it == values_.end()) return fallback;
+  char* end = nullptr;
+  double v = std::strtod(it->second.c_str(), &end);
+  return end && *end == 0 && end != it->second.c_str() ? v : fallback;
+}
+
+bool Settings::getBool(std::string_view name, bool fallback) const {
+  auto it = values_.find(std::string(name));
+  if (it == values_.end()) return fallback;
+  return it->second == "true" || it->second == "1" || it->second == "on";
+}
+
+}  // namespace zv

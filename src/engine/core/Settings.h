@@ -1,0 +1,28 @@
+#pragma once
+// Settings: named values that are not game state (ad unit identifiers, link addresses, latencies).
+// Defaults come from assets/settings.json and the code's own fallbacks; `--set NAME=VALUE` overrides.
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace zv {
+
+class Log;
+
+class Settings {
+ public:
+  // Reads a flat JSON object of strings, numbers and bools. A broken file is logged and ignored.
+  bool loadFile(const std::string& path, Log& log);
+  void set(std::string name, std::string value) { values_[std::move(name)] = std::move(value); }
+  bool has(std::string_view name) const { return values_.find(std::string(name)) != values_.end(); }
+
+  std::string getString(std::string_view name, std::string_view fallback) const;
+  double getNumber(std::string_view name, double fallback) const;
+  bool getBool(std::string_view name, bool fallback) const;
+  const std::map<std::string, std::string>& all() const { return values_; }
+
+ private:
+  std::map<std::string, std::string> values_;
+};
+
+}  // namespace zv

@@ -1,0 +1,104 @@
+#include "engine/input/Input.h"
+
+#include <algorithm>
+#include <string>
+
+namespace zv {
+
+namespace {
+constexpr std::array<std::string_view, static_cast<size_t>(Key::Count)> kKeyNames = {
+    "escape", "space", "enter", "left", "right", "up", "down", "a", "d", "w", "s", "p", "r", "n", "f3"};
+}
+
+Key keyFromName(std::string_view name) {
+  std::string lower(name);
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  if (lower == "back" || lower == "esc") return Key::Escape;
+  for (size_t i = 0; i < kKeyNames.size(); ++i)
+    if (kKeyNames[i] == lower) return static_cast<Key>(i);
+  return Key::Count;
+}
+
+std::string_view keyName(Key k) {
+  size_t i = static_cast<size_t>(k);
+  return i < kKeyNames.size() ? kKeyNames[i] : "unknown";
+}
+
+void Input::keyEvent(Key k, bool down) {
+  if (k == Key::Count) return;
+  size_t i = index(k);
+  if (down && !rawHeld_[i]) rawPressed_[i] = true;
+  if (!down && rawHeld_[i]) rawReleased_[i] = true;
+  rawHeld_[i] = down;
+}
+
+void Input::touchDown(int id, Vec2 pos) {
+  events_.push_back({Event::Kind::Down, id, pos});
+}
+void Input::touchMove(int id, Vec2 pos) {
+  events_.push_back({Event::Kind::Move, id, pos});
+}
+void Input::touchUp(int id) {
+  events_.push_back({Event::Kind::Up, id, {}});
+}
+
+const Touch* Input::touch(int id) const {
+  for (auto& t : touches_)
+    if (t.id == id) return &t;
+  return nullptr;
+}
+
+void Input::sample() {
+  // Keys: a press and release between two samples still counts as pressed this frame.
+  for (size_t i = 0; i < held_.size(); ++i) {
+    pressed_[i] = rawPressed_[i];
+    released_[i] = rawReleased_[i];
+    held_[i] = rawHeld_[i] || rawPressed_[i];
+    rawPressed_[i] = rawReleased_[i] = false;
+  }
+
+  // Touches: last frame's ended touches go; the rest become stationary until events say otherwise.
+  touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
+                                [](const Touch& t) { return t.phase == TouchPhase::Ended; }),
+                 touches_.end());
+  for (auto& t : touches_) {
+    t.phase = TouchPhase::Stationary;
+    t.delta = {};
+  }
+  for (int id : endNextFrame_)
+    for (auto& t : touches_)
+      if (t.id == id) t.phase = TouchPhase::Ended;
+  endNextFrame_.clear();
+
+  pointerDown_ = false;
+  for (auto& e : events_) {
+    auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.id == e.id; });
+    switch (e.kind) {
+      case Event::Kind::Down:
+        if (it == touches_.end()) {
+          touches_.push_back(Touch{e.id, e.pos, {}, TouchPhase::Began});
+          if (touches_.size() == 1) pointerDown_ = true;
+        }
+        break;
+      case Event::Kind::Move:
+        if (it != touches_.end()) {
+          it->delta = it->delta + (e.pos - it->position);
+          it->position = e.pos;
+          if (it->phase == TouchPhase::Stationary) it->phase = TouchPhase::Moved;
+        }
+        break;
+      case Event::Kind::Up:
+        if (it != touches_.end()) {
+          // A touch that began this frame is seen down for one frame before it ends.
+          if (it->phase == TouchPhase::Began)
+            endNextFrame_.push_back(it->id);
+          else
+            it->phase = TouchPhase::Ended;
+        }
+        break;
+    }
+  }
+  events_.clear();
+}
+
+}  // namespace zv

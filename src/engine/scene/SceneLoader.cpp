@@ -1,0 +1,307 @@
+#include "engine/scene/SceneLoader.h"
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
+#include "engine/core/World.h"
+#include "engine/ui/UiRect.h"
+
+namespace zv {
+
+namespace {
+
+constexpr int kMaxDepth = 64;  // deeper nesting is a broken file, not a scene
+
+const std::set<std::string> kObjectKeys = {"name",     "tag",      "layer",     "active", "persistent",
+                                           "position", "rotation", "scale",     "rect",   "components",
+                                           "children", "prefab",   "overrides", "comment"};
+
+std::string typeOf(const nlohmann::json& j) {
+  return codec::typeName(j);
+}
+
+std::string readVec3(const nlohmann::json& j, Vec3& out) {
+  return codec::loadVec3(j, out);
+}
+
+}  // namespace
+
+SceneLoader::SceneLoader(World& world, const Registry& registry, std::string assetsDir)
+    : world_(world), registry_(registry), assetsDir_(std::move(assetsDir)) {}
+
+std::string SceneLoader::readJson(const std::string& path, nlohmann::json& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return path + ": cannot open the file";
+  std::stringstream ss;
+  ss << in.rdbuf();
+  try {
+    out = nlohmann::json::parse(ss.str());
+  } catch (const nlohmann::json::parse_error& e) {
+    return path + ": $: not valid JSON (" + e.what() + ")";
+  }
+  return {};
+}
+
+const nlohmann::json* SceneLoader::prefabDoc(const std::string& name, std::string& error) {
+  auto it = prefabs_.find(name);
+  if (it != prefabs_.end()) return it->second.get();
+  if (name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos) {
+    error = "bad prefab name \"" + name + "\"";
+    return nullptr;
+  }
+  auto doc = std::make_unique<nlohmann::json>();
+  std::string err = readJson(assetsDir_ + "/prefabs/" + name + ".json", *doc);
+  if (!err.empty()) {
+    error = "prefab \"" + name + "\": " + err;
+    return nullptr;
+  }
+  if (!doc->is_object()) {
+    error = "prefab \"" + name + "\" is not a JSON object";
+    return nullptr;
+  }
+  auto* raw = doc.get();
+  prefabs_[name] = std::move(doc);
+  return raw;
+}
+
+std::string SceneLoader::buildScene(const nlohmann::json& doc, const std::string& file, StagedScene& out) {
+  if (!doc.is_object()) return file + ": $: a scene is a JSON object, got " + typeOf(doc);
+  for (auto& [k, v] : doc.items())
+    if (k != "name" && k != "objects" && k != "comment") return file + ": $." + k + ": unknown key";
+  if (!doc.contains("name") || !doc["name"].is_string())
+    return file + ": $.name: a scene needs a name (string)";
+  out.name = doc["name"].get<std::string>();
+  out.file = file;
+  if (!doc.contains("objects")) return {};
+  return buildObjects(doc["objects"], file, out);
+}
+
+std::string SceneLoader::buildObjects(const nlohmann::json& objects, const std::string& file,
+                                      StagedScene& out) {
+  if (!objects.is_array()) return file + ": $.objects: expected an array, got " + typeOf(objects);
+  Context ctx{file, &out, {}};
+  for (size_t i = 0; i < objects.size(); ++i) {
+    std::shared_ptr<GameObject> made;
+    auto err =
+        buildObject(ctx, objects[i], "$.objects[" + std::to_string(i) + "]", nullptr, nullptr, 0, made);
+    if (!err.empty()) return err;
+    out.roots.push_back(made);
+  }
+  return resolveFields(ctx);
+}
+
+std::string SceneLoader::buildPrefab(const std::string& prefab, StagedScene& out) {
+  Context ctx{"prefab " + prefab, &out, {}};
+  nlohmann::json spec = {{"prefab", prefab}};
+  std::shared_ptr<GameObject> made;
+  auto err = buildObject(ctx, spec, "$", nullptr, nullptr, 0, made);
+  if (!err.empty()) return err;
+  out.roots.push_back(made);
+  return resolveFields(ctx);
+}
+
+std::string SceneLoader::buildObject(Context& ctx, const nlohmann::json& spec, const std::string& jpath,
+                                     GameObject* parent, GameObject* prefabRoot, int depth,
+                                     std::shared_ptr<GameObject>& made) {
+  if (depth > kMaxDepth) return ctx.file + ": " + jpath + ": objects nested too deeply";
+  if (!spec.is_object()) return ctx.file + ": " + jpath + ": an object is a JSON object, got " + typeOf(spec);
+  for (auto& [k, v] : spec.items())
+    if (!kObjectKeys.count(k)) return ctx.file + ": " + jpath + "." + k + ": unknown key";
+
+  if (spec.contains("prefab")) {
+    if (!spec["prefab"].is_string()) return ctx.file + ": " + jpath + ".prefab: expected a string";
+    std::string err;
+    const nlohmann::json* doc = prefabDoc(spec["prefab"].get<std::string>(), err);
+    if (!doc) return ctx.file + ": " + jpath + ".prefab: " + err;
+    if (depth > kMaxDepth / 2) return ctx.file + ": " + jpath + ".prefab: prefabs nest too deeply";
+    // The prefab's own tree first, with references resolved inside it...
+    Context inner{"prefab " + spec["prefab"].get<std::string>(), ctx.out, {}};
+    std::shared_ptr<GameObject> root;
+    err = buildObject(inner, *doc, "$", parent, nullptr, depth + 1, root);
+    if (!err.empty()) return err;
+    for (auto& f : inner.fields) {
+      if (!f.prefabRoot) f.prefabRoot = root.get();
+      f.jsonPath = "(" + inner.file + ") " + f.jsonPath;
+      ctx.fields.push_back(std::move(f));
+    }
+    // ...then the instance's changes on top.
+    err = applyObjectKeys(ctx, spec, jpath, *root, prefabRoot ? prefabRoot : nullptr, true);
+    if (!err.empty()) return err;
+    if (spec.contains("overrides")) {
+      const auto& ov = spec["overrides"];
+      if (!ov.is_object()) return ctx.file + ": " + jpath + ".overrides: expected an object";
+      for (auto& [path, patch] : ov.items()) {
+        std::string p = jpath + ".overrides[\"" + path + "\"]";
+        GameObject* target = root->findPath(path);
+        if (!target) return ctx.file + ": " + p + ": the prefab has no object at \"" + path + "\"";
+        if (!patch.is_object()) return ctx.file + ": " + p + ": expected an object";
+        for (auto& [k, v] : patch.items())
+          if (!kObjectKeys.count(k) || k == "prefab" || k == "overrides")
+            return ctx.file + ": " + p + "." + k + ": unknown key";
+        err = applyObjectKeys(ctx, patch, p, *target, root.get(), true);
+        if (!err.empty()) return err;
+      }
+    }
+    made = root;
+    return {};
+  }
+
+  if (!spec.contains("name") || !spec["name"].is_string())
+    return ctx.file + ": " + jpath + ".name: an object needs a name (string)";
+  auto o = world_.makeDetached(spec["name"].get<std::string>());
+  ctx.out->all.push_back(o);
+  if (parent) o->setParent(parent, false);
+  auto err = applyObjectKeys(ctx, spec, jpath, *o, prefabRoot, false);
+  if (!err.empty()) return err;
+  made = o;
+  return {};
+}
+
+std::string SceneLoader::applyObjectKeys(Context& ctx, const nlohmann::json& spec, const std::string& jpath,
+                                         GameObject& o, GameObject* prefabRoot, bool isInstance) {
+  auto at = [&](const std::string& key) { return ctx.file + ": " + jpath + "." + key + ": "; };
+  if (isInstance && spec.contains("name")) {
+    if (!spec["name"].is_string()) return at("name") + "expected a string";
+    o.setName(spec["name"].get<std::string>());
+  }
+  if (spec.contains("tag")) {
+    if (!spec["tag"].is_string()) return at("tag") + "expected a string, got " + typeOf(spec["tag"]);
+    o.setTag(spec["tag"].get<std::string>());
+  }
+  if (spec.contains("layer")) {
+    const auto& l = spec["layer"];
+    if (!l.is_number_integer() || l.get<int64_t>() < 0 || l.get<int64_t>() > 31)
+      return at("layer") + "expected a whole number from 0 to 31";
+    o.setLayer(l.get<int>());
+  }
+  if (spec.contains("active")) {
+    if (!spec["active"].is_boolean()) return at("active") + "expected a bool, got " + typeOf(spec["active"]);
+    o.setActive(spec["active"].get<bool>());
+  }
+  if (spec.contains("persistent")) {
+    if (!spec["persistent"].is_boolean()) return at("persistent") + "expected a bool";
+    if (spec["persistent"].get<bool>()) {
+      if (o.parent()) return at("persistent") + "only root objects can be persistent";
+      o.setPersistent();
+    }
+  }
+  Vec3 v;
+  if (spec.contains("position")) {
+    if (auto err = readVec3(spec["position"], v); !err.empty()) return at("position") + err;
+    o.setLocalPosition(v);
+  }
+  if (spec.contains("rotation")) {
+    if (auto err = readVec3(spec["rotation"], v); !err.empty()) return at("rotation") + err;
+    o.setLocalRotation(Quat::euler(v));
+  }
+  if (spec.contains("scale")) {
+    if (auto err = readVec3(spec["scale"], v); !err.empty()) return at("scale") + err;
+    o.setLocalScale(v);
+  }
+  if (spec.contains("rect")) {
+    const auto& r = spec["rect"];
+    if (!r.is_array() || r.size() != 4) return at("rect") + "expected [x, y, w, h]";
+    for (auto& e : r)
+      if (!e.is_number()) return at("rect") + "expected numbers";
+    auto* rect = o.getComponent<UiRect>();
+    if (!rect) rect = o.addComponent<UiRect>();
+    rect->x = r[0].get<float>();
+    rect->y = r[1].get<float>();
+    rect->w = r[2].get<float>();
+    rect->h = r[3].get<float>();
+    if (rect->w < 0 || rect->h < 0) return at("rect") + "width and height must not be negative";
+  }
+  if (spec.contains("components")) {
+    auto err = applyComponents(ctx, spec["components"], jpath + ".components", o, prefabRoot);
+    if (!err.empty()) return err;
+  }
+  if (spec.contains("children")) {
+    const auto& ch = spec["children"];
+    if (!ch.is_array()) return at("children") + "expected an array, got " + typeOf(ch);
+    int depth = 0;
+    for (GameObject* p = &o; p; p = p->parent()) ++depth;
+    for (size_t i = 0; i < ch.size(); ++i) {
+      std::shared_ptr<GameObject> made;
+      auto err = buildObject(ctx, ch[i], jpath + ".children[" + std::to_string(i) + "]", &o, prefabRoot,
+                             depth, made);
+      if (!err.empty()) return err;
+      if (made->parent() != &o) made->setParent(&o, false);
+    }
+  }
+  return {};
+}
+
+std::string SceneLoader::applyComponents(Context& ctx, const nlohmann::json& list, const std::string& jpath,
+                                         GameObject& o, GameObject* prefabRoot) {
+  if (!list.is_array()) return ctx.file + ": " + jpath + ": expected an array, got " + typeOf(list);
+  for (size_t i = 0; i < list.size(); ++i) {
+    std::string cpath = jpath + "[" + std::to_string(i) + "]";
+    const auto& spec = list[i];
+    if (!spec.is_object()) return ctx.file + ": " + cpath + ": a component is a JSON object";
+    if (!spec.contains("class") || !spec["class"].is_string())
+      return ctx.file + ": " + cpath + ".class: a component needs a class (string)";
+    std::string cls = spec["class"].get<std::string>();
+    const ClassInfo* info = registry_.find(cls);
+    if (!info) return ctx.file + ": " + cpath + ".class: unknown class \"" + cls + "\"";
+    Component* c = o.getComponent(cls);
+    if (!c) c = o.addComponent(cls);
+    for (auto& [key, value] : spec.items()) {
+      if (key == "class" || key == "comment") continue;
+      const FieldInfo* f = info->field(key);
+      if (!f) return ctx.file + ": " + cpath + "." + key + ": class " + cls + " has no field \"" + key + "\"";
+      ctx.fields.push_back(PendingField{c, f, &value, cpath + "." + key, prefabRoot});
+    }
+  }
+  return {};
+}
+
+namespace {
+
+class StagedResolver : public RefResolver {
+ public:
+  StagedResolver(StagedScene& staged, World& world) : staged_(staged), world_(world) {}
+  GameObject* prefabRoot = nullptr;
+
+  std::shared_ptr<GameObject> resolve(const std::string& path, GameObject& from) override {
+    if (path == ".") return from.shared_from_this();
+    if (path.rfind("./", 0) == 0) return share(from.findPath(path.substr(2)));
+    if (path.rfind("../", 0) == 0) return from.parent() ? resolve(path.substr(1), *from.parent()) : nullptr;
+    if (prefabRoot) {
+      if (GameObject* o = prefabRoot->findPath(path)) return share(o);
+      std::string head = path.substr(0, path.find('/'));
+      if (head == prefabRoot->name()) {
+        std::string rest = path.size() > head.size() ? path.substr(head.size() + 1) : "";
+        if (GameObject* o = prefabRoot->findPath(rest)) return share(o);
+      }
+    }
+    std::string head = path.substr(0, path.find('/'));
+    std::string rest = path.size() > head.size() ? path.substr(head.size() + 1) : "";
+    for (auto& r : staged_.all)
+      if (!r->parent() && r->name() == head)
+        if (GameObject* o = r->findPath(rest)) return share(o);
+    // Objects already in the world (persistent ones, or the scene a prefab is spawned into).
+    return share(world_.findPath(path));
+  }
+
+ private:
+  static std::shared_ptr<GameObject> share(GameObject* o) { return o ? o->shared_from_this() : nullptr; }
+  StagedScene& staged_;
+  World& world_;
+};
+
+}  // namespace
+
+std::string SceneLoader::resolveFields(Context& ctx) {
+  StagedResolver resolver(*ctx.out, world_);
+  for (auto& f : ctx.fields) {
+    resolver.prefabRoot = f.prefabRoot;
+    std::string err = f.field->load(*f.component, *f.value, resolver);
+    if (!err.empty()) return ctx.file + ": " + f.jsonPath + ": " + err;
+  }
+  return {};
+}
+
+}  // namespace zv

@@ -1,0 +1,128 @@
+#pragma once
+// The UI model: canvases, panels, text labels, images, buttons, sliders and scroll content with a
+// grid layout. Drawing is the renderer's; input goes through UiSystem.
+#include <string>
+#include <vector>
+
+#include "engine/core/Binding.h"
+#include "engine/core/Component.h"
+#include "engine/core/Registry.h"
+#include "engine/ui/UiRect.h"
+
+namespace zv {
+
+class Log;
+class Registry;
+
+// Root of a UI tree. Higher sort orders draw on top and take touches first.
+class Canvas : public Component {
+ public:
+  int sortOrder = 0;
+  static void describe(ClassBuilder<Canvas>& b) { b.field("sortOrder", &Canvas::sortOrder); }
+};
+
+// A group of UI shown and hidden as a whole; drawn as a filled rect when its colour is not clear.
+class Panel : public Component {
+ public:
+  Color color{0, 0, 0, 0};
+  static void describe(ClassBuilder<Panel>& b) { b.field("color", &Panel::color); }
+};
+
+class Text : public Component {
+ public:
+  enum Align { kLeft = 0, kCenter = 1, kRight = 2 };
+  std::string text;
+  float fontSize = 36;  // reference pixels
+  Color color = Color::white();
+  int align = kCenter;
+
+  static void describe(ClassBuilder<Text>& b) {
+    b.field("text", &Text::text);
+    b.field("fontSize", &Text::fontSize).min(1);
+    b.field("color", &Text::color);
+    b.field("align", &Text::align).range(0, 2);
+  }
+};
+
+class Image : public Component {
+ public:
+  Color color = Color::white();
+  std::string texture;             // texture name known to the renderer; empty: plain colour
+  float offsetX = 0, offsetY = 0;  // texture offset, in texture widths
+  static void describe(ClassBuilder<Image>& b) {
+    b.field("color", &Image::color);
+    b.field("texture", &Image::texture);
+    b.field("offsetX", &Image::offsetX);
+    b.field("offsetY", &Image::offsetY);
+  }
+};
+
+class Button : public Component {
+ public:
+  bool usable = true;  // the game's "interactable"
+  std::vector<Binding> onClick;
+  Color color{0.2f, 0.25f, 0.35f, 0.9f};
+  bool pressed = false;  // a finger went down on it and is still on it
+
+  // Runs every binding, as a press would. Returns false (and logs) for a binding that finds nothing.
+  bool click();
+
+  static void describe(ClassBuilder<Button>& b) {
+    b.field("usable", &Button::usable);
+    b.field("interactable", &Button::usable);
+    b.field("onClick", &Button::onClick);
+    b.field("color", &Button::color);
+    b.op("click", [](Button& self) { self.click(); });
+  }
+};
+
+class Slider : public Component {
+ public:
+  float value = 0, minValue = 0, maxValue = 1;
+  std::vector<Binding> onChange;
+  bool usable = true;
+
+  void setValue(float v);
+
+  static void describe(ClassBuilder<Slider>& b) {
+    b.field("value", &Slider::value);
+    b.field("minValue", &Slider::minValue);
+    b.field("maxValue", &Slider::maxValue);
+    b.field("onChange", &Slider::onChange);
+    b.field("usable", &Slider::usable);
+  }
+};
+
+// Lays its children out in a grid of cells, left to right then top to bottom, shifted by the
+// scroll offset; a drag on it scrolls.
+class ScrollContent : public Component {
+ public:
+  float cellW = 200, cellH = 200;  // reference pixels
+  float spacingX = 20, spacingY = 20;
+  int columns = 4;
+  float scrollX = 0, scrollY = 0;  // reference pixels
+  bool horizontal = false;         // scroll direction
+
+  void layout();
+  void lateUpdate() override { layout(); }
+  void start() override { layout(); }
+
+  static void describe(ClassBuilder<ScrollContent>& b) {
+    b.field("cellW", &ScrollContent::cellW).min(0);
+    b.field("cellH", &ScrollContent::cellH).min(0);
+    b.field("spacingX", &ScrollContent::spacingX);
+    b.field("spacingY", &ScrollContent::spacingY);
+    b.field("columns", &ScrollContent::columns).min(1);
+    b.field("scrollX", &ScrollContent::scrollX);
+    b.field("scrollY", &ScrollContent::scrollY);
+    b.field("horizontal", &ScrollContent::horizontal);
+  }
+};
+
+// Runs a binding: the target object's component of the named class (or the first that has the
+// operation) and its operation. Logs "error" when there is none.
+bool invokeBinding(const Binding& binding, Log& log);
+
+void registerUiClasses(Registry& registry);
+
+}  // namespace zv
