@@ -9,6 +9,7 @@ namespace zv {
 Engine::Engine(std::unique_ptr<ProgressStore> store, std::string assetsDir)
     : store_(std::move(store)), assetsDir_(std::move(assetsDir)), scenes_(*this) {
   registerUiClasses(registry_);
+  registerGraphicsClasses(registry_);
   world_ = std::make_unique<World>(*this, registry_);
 }
 
@@ -16,6 +17,7 @@ Engine::Engine(const StoreFactory& makeStore, std::string assetsDir)
     : assetsDir_(std::move(assetsDir)), scenes_(*this) {
   store_ = makeStore(log_);
   registerUiClasses(registry_);
+  registerGraphicsClasses(registry_);
   world_ = std::make_unique<World>(*this, registry_);
 }
 
@@ -40,6 +42,7 @@ void Engine::teleport(GameObject& object, Vec3 position, Quat rotation) {
 }
 
 void Engine::sceneChanged() {
+  materials_.clear();
   for (auto& s : systems_) s->sceneChanged();
 }
 

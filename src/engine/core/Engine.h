@@ -25,6 +25,7 @@
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/graphics/Graphics.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/ProgressStore.h"
@@ -54,6 +55,7 @@ class Engine {
   Settings& settings() { return settings_; }
   AppServices& app() { return app_; }
   SceneManager& scenes() { return scenes_; }
+  MaterialLibrary& materials() { return materials_; }
   std::mt19937& random() { return random_; }
   void seed(uint32_t s) { random_.seed(s); }
   const std::string& assetsDir() const { return assetsDir_; }
@@ -92,6 +94,7 @@ class Engine {
   UiSystem ui_;
   Settings settings_;
   AppServices app_;
+  MaterialLibrary materials_;
   std::mt19937 random_{12345};
   std::vector<std::unique_ptr<EngineSystem>> systems_;
   std::unique_ptr<World> world_;

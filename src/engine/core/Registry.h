@@ -70,6 +70,19 @@ class ClassBuilder {
     return FieldRef(f);
   }
 
+  // A state the component keeps for itself ("isPlaying"): scripts read it; scene files and scripts
+  // cannot write it, since a written copy would lie about the real state.
+  template <typename G>
+  void readOnly(std::string name, G getter) {
+    using R = std::decay_t<std::invoke_result_t<G, const T&>>;
+    FieldInfo& f = info_.fields.emplace_back();
+    f.name = std::move(name);
+    f.kind = codec::kindOf<R>();
+    f.load = [](Component&, const nlohmann::json&, RefResolver&) { return std::string("is read-only"); };
+    f.get = [getter](const Component& c) { return codec::toValue(getter(static_cast<const T&>(c))); };
+    f.set = [](Component&, const Value&) { return std::string("is read-only"); };
+  }
+
   template <typename B>
   requires std::is_base_of_v<B, T>
   void op(std::string name, void (B::*fn)()) {

@@ -122,10 +122,12 @@ std::string SceneLoader::buildObject(Context& ctx, const nlohmann::json& spec, c
     std::shared_ptr<GameObject> root;
     err = buildObject(inner, *doc, "$", parent, nullptr, depth + 1, root);
     if (!err.empty()) return err;
+    size_t base = ctx.componentPaths.size();
+    for (auto& p : inner.componentPaths) ctx.componentPaths.push_back("(" + inner.file + ") " + p);
     for (auto& f : inner.fields) {
       if (!f.prefabRoot) f.prefabRoot = root.get();
-      f.jsonPath = "(" + inner.file + ") " + f.jsonPath;
-      ctx.fields.push_back(std::move(f));
+      f.componentPath += base;
+      ctx.fields.push_back(f);
     }
     // ...then the instance's changes on top.
     err = applyObjectKeys(ctx, spec, jpath, *root, prefabRoot ? prefabRoot : nullptr, true);
@@ -248,11 +250,14 @@ std::string SceneLoader::applyComponents(Context& ctx, const nlohmann::json& lis
     if (!info) return ctx.file + ": " + cpath + ".class: unknown class \"" + cls + "\"";
     Component* c = o.getComponent(cls);
     if (!c) c = o.addComponent(cls);
-    for (auto& [key, value] : spec.items()) {
+    size_t pathIndex = ctx.componentPaths.size();
+    ctx.componentPaths.push_back(cpath);
+    for (auto it = spec.begin(); it != spec.end(); ++it) {
+      const std::string& key = it.key();
       if (key == "class" || key == "comment") continue;
       const FieldInfo* f = info->field(key);
       if (!f) return ctx.file + ": " + cpath + "." + key + ": class " + cls + " has no field \"" + key + "\"";
-      ctx.fields.push_back(PendingField{c, f, &value, cpath + "." + key, prefabRoot});
+      ctx.fields.push_back(PendingField{c, f, &it.value(), &key, pathIndex, prefabRoot});
     }
   }
   return {};
@@ -299,7 +304,8 @@ std::string SceneLoader::resolveFields(Context& ctx) {
   for (auto& f : ctx.fields) {
     resolver.prefabRoot = f.prefabRoot;
     std::string err = f.field->load(*f.component, *f.value, resolver);
-    if (!err.empty()) return ctx.file + ": " + f.jsonPath + ": " + err;
+    if (!err.empty())
+      return ctx.file + ": " + ctx.componentPaths[f.componentPath] + "." + *f.key + ": " + err;
   }
   return {};
 }

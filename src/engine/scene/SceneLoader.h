@@ -53,13 +53,16 @@ class SceneLoader {
     Component* component;
     const FieldInfo* field;
     const nlohmann::json* value;
-    std::string jsonPath;
+    const std::string* key;  // the field's name in the file
+    size_t componentPath;    // index into Context::componentPaths
     GameObject* prefabRoot;
   };
   struct Context {
     std::string file;
     StagedScene* out;
     std::vector<PendingField> fields;
+    // JSON paths of the components, built once each: most fields never need theirs.
+    std::vector<std::string> componentPaths;
   };
   std::string buildObject(Context& ctx, const nlohmann::json& spec, const std::string& jpath,
                           GameObject* parent, GameObject* prefabRoot, int depth,

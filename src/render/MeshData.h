@@ -1,0 +1,49 @@
+#pragma once
+// Meshes built in code, on the CPU: every shape the scene may name, each filling the unit cube
+// (-0.5..0.5 on every axis) so that a renderer's size in metres is its scale.
+//
+// Vertex colours carry the look a shape has of its own (a tyre is black whatever the material);
+// their alpha says how the material applies: 1 painted (colour × material colour), 0 not painted,
+// 0.5 not painted and self-lit (lamps baked into a car body).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace zv::render {
+
+struct Vertex {
+  float px, py, pz;
+  float nx, ny, nz;
+  float u, v;
+  uint8_t r, g, b, a;
+};
+
+struct MeshData {
+  std::vector<Vertex> vertices;
+  std::vector<uint32_t> indices;  // triangles, counter-clockwise seen from outside
+
+  // Bounding sphere of the unit mesh (for culling), centred at the origin.
+  float radius() const;
+};
+
+constexpr uint8_t kPainted = 255, kUnpainted = 0, kSelfLit = 128;
+
+// The mesh of a name; false (and a box) for an unknown name.
+bool buildMesh(const std::string& name, MeshData& out);
+const std::vector<std::string>& meshNames();
+
+// Pieces, exposed for the shapes and the tests.
+void addBox(MeshData& m, Vec3 center, Vec3 size, Color c, uint8_t paint);
+// A convex prism: a side profile (z, y) extruded across x, its half width blended from `halfWidthLow`
+// at the profile's lowest y to `halfWidthHigh` at its highest. `stripLook[i]` colours the face
+// between profile points i and i+1 (paint flag in alpha); sides take `sideColor`.
+struct Look {
+  Color color;
+  uint8_t paint;
+};
+void addProfilePrism(MeshData& m, const std::vector<Vec2>& profileZY, float halfWidthLow, float halfWidthHigh,
+                     const std::vector<Look>& stripLook, Look side);
+
+}  // namespace zv::render

@@ -1,0 +1,8 @@
+# Loading a broken scene is an error of the script (exit 1), and the running scene stays.
+load Second
+frames 1
+expect scene == Second
+load Broken
+frames 1
+expect scene == Second
+expect log "error"
