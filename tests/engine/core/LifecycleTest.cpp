@@ -54,8 +54,9 @@ class LifecycleTest : public ::testing::Test {
     r->journal = &journal;
     return r;
   }
-  test::TestEngine t;
+  // Declared first so it outlives the engine, whose teardown still writes onDisable / onDestroy.
   std::vector<std::string> journal;
+  test::TestEngine t;
 };
 
 TEST_F(LifecycleTest, OrderFromCreationToRemoval) {
