@@ -117,7 +117,6 @@ void ScriptRunner::registerCoreCommands() {
     if (!b) return "\"" + w[0] + "\" is not a button";
     if (!b->object().activeInHierarchy()) return "button \"" + w[0] + "\" is hidden";
     if (!b->usable || !b->enabled()) return "button \"" + w[0] + "\" is not usable";
-    if (r.engine().ui().blocked()) return "button \"" + w[0] + "\" is covered by an ad";
     b->click();
     return {};
   });
