@@ -95,30 +95,30 @@ std::string SceneLoader::buildObjects(const nlohmann::json& objects, const std::
 
 std::string SceneLoader::buildPrefab(const std::string& prefab, StagedScene& out) {
   Context ctx{"prefab " + prefab, &out, {}};
-  nlohmann::json spec = {{"prefab", prefab}};
+  nlohmann::json desc = {{"prefab", prefab}};
   std::shared_ptr<GameObject> made;
-  auto err = buildObject(ctx, spec, "$", nullptr, nullptr, 0, made);
+  auto err = buildObject(ctx, desc, "$", nullptr, nullptr, 0, made);
   if (!err.empty()) return err;
   out.roots.push_back(made);
   return resolveFields(ctx);
 }
 
-std::string SceneLoader::buildObject(Context& ctx, const nlohmann::json& spec, const std::string& jpath,
+std::string SceneLoader::buildObject(Context& ctx, const nlohmann::json& desc, const std::string& jpath,
                                      GameObject* parent, GameObject* prefabRoot, int depth,
                                      std::shared_ptr<GameObject>& made) {
   if (depth > kMaxDepth) return ctx.file + ": " + jpath + ": objects nested too deeply";
-  if (!spec.is_object()) return ctx.file + ": " + jpath + ": an object is a JSON object, got " + typeOf(spec);
-  for (auto& [k, v] : spec.items())
+  if (!desc.is_object()) return ctx.file + ": " + jpath + ": an object is a JSON object, got " + typeOf(desc);
+  for (auto& [k, v] : desc.items())
     if (!kObjectKeys.count(k)) return ctx.file + ": " + jpath + "." + k + ": unknown key";
 
-  if (spec.contains("prefab")) {
-    if (!spec["prefab"].is_string()) return ctx.file + ": " + jpath + ".prefab: expected a string";
+  if (desc.contains("prefab")) {
+    if (!desc["prefab"].is_string()) return ctx.file + ": " + jpath + ".prefab: expected a string";
     std::string err;
-    const nlohmann::json* doc = prefabDoc(spec["prefab"].get<std::string>(), err);
+    const nlohmann::json* doc = prefabDoc(desc["prefab"].get<std::string>(), err);
     if (!doc) return ctx.file + ": " + jpath + ".prefab: " + err;
     if (depth > kMaxDepth / 2) return ctx.file + ": " + jpath + ".prefab: prefabs nest too deeply";
     // The prefab's own tree first, with references resolved inside it...
-    Context inner{"prefab " + spec["prefab"].get<std::string>(), ctx.out, {}};
+    Context inner{"prefab " + desc["prefab"].get<std::string>(), ctx.out, {}};
     std::shared_ptr<GameObject> root;
     err = buildObject(inner, *doc, "$", parent, nullptr, depth + 1, root);
     if (!err.empty()) return err;
@@ -130,10 +130,10 @@ std::string SceneLoader::buildObject(Context& ctx, const nlohmann::json& spec, c
       ctx.fields.push_back(f);
     }
     // ...then the instance's changes on top.
-    err = applyObjectKeys(ctx, spec, jpath, *root, prefabRoot ? prefabRoot : nullptr, true);
+    err = applyObjectKeys(ctx, desc, jpath, *root, prefabRoot ? prefabRoot : nullptr, true);
     if (!err.empty()) return err;
-    if (spec.contains("overrides")) {
-      const auto& ov = spec["overrides"];
+    if (desc.contains("overrides")) {
+      const auto& ov = desc["overrides"];
       if (!ov.is_object()) return ctx.file + ": " + jpath + ".overrides: expected an object";
       for (auto& [path, patch] : ov.items()) {
         std::string p = jpath + ".overrides[\"" + path + "\"]";
@@ -151,60 +151,60 @@ std::string SceneLoader::buildObject(Context& ctx, const nlohmann::json& spec, c
     return {};
   }
 
-  if (!spec.contains("name") || !spec["name"].is_string())
+  if (!desc.contains("name") || !desc["name"].is_string())
     return ctx.file + ": " + jpath + ".name: an object needs a name (string)";
-  auto o = world_.makeDetached(spec["name"].get<std::string>());
+  auto o = world_.makeDetached(desc["name"].get<std::string>());
   ctx.out->all.push_back(o);
   if (parent) o->setParent(parent, false);
-  auto err = applyObjectKeys(ctx, spec, jpath, *o, prefabRoot, false);
+  auto err = applyObjectKeys(ctx, desc, jpath, *o, prefabRoot, false);
   if (!err.empty()) return err;
   made = o;
   return {};
 }
 
-std::string SceneLoader::applyObjectKeys(Context& ctx, const nlohmann::json& spec, const std::string& jpath,
+std::string SceneLoader::applyObjectKeys(Context& ctx, const nlohmann::json& desc, const std::string& jpath,
                                          GameObject& o, GameObject* prefabRoot, bool isInstance) {
   auto at = [&](const std::string& key) { return ctx.file + ": " + jpath + "." + key + ": "; };
-  if (isInstance && spec.contains("name")) {
-    if (!spec["name"].is_string()) return at("name") + "expected a string";
-    o.setName(spec["name"].get<std::string>());
+  if (isInstance && desc.contains("name")) {
+    if (!desc["name"].is_string()) return at("name") + "expected a string";
+    o.setName(desc["name"].get<std::string>());
   }
-  if (spec.contains("tag")) {
-    if (!spec["tag"].is_string()) return at("tag") + "expected a string, got " + typeOf(spec["tag"]);
-    o.setTag(spec["tag"].get<std::string>());
+  if (desc.contains("tag")) {
+    if (!desc["tag"].is_string()) return at("tag") + "expected a string, got " + typeOf(desc["tag"]);
+    o.setTag(desc["tag"].get<std::string>());
   }
-  if (spec.contains("layer")) {
-    const auto& l = spec["layer"];
+  if (desc.contains("layer")) {
+    const auto& l = desc["layer"];
     if (!l.is_number_integer() || l.get<int64_t>() < 0 || l.get<int64_t>() > 31)
       return at("layer") + "expected a whole number from 0 to 31";
     o.setLayer(l.get<int>());
   }
-  if (spec.contains("active")) {
-    if (!spec["active"].is_boolean()) return at("active") + "expected a bool, got " + typeOf(spec["active"]);
-    o.setActive(spec["active"].get<bool>());
+  if (desc.contains("active")) {
+    if (!desc["active"].is_boolean()) return at("active") + "expected a bool, got " + typeOf(desc["active"]);
+    o.setActive(desc["active"].get<bool>());
   }
-  if (spec.contains("persistent")) {
-    if (!spec["persistent"].is_boolean()) return at("persistent") + "expected a bool";
-    if (spec["persistent"].get<bool>()) {
+  if (desc.contains("persistent")) {
+    if (!desc["persistent"].is_boolean()) return at("persistent") + "expected a bool";
+    if (desc["persistent"].get<bool>()) {
       if (o.parent()) return at("persistent") + "only root objects can be persistent";
       o.setPersistent();
     }
   }
   Vec3 v;
-  if (spec.contains("position")) {
-    if (auto err = readVec3(spec["position"], v); !err.empty()) return at("position") + err;
+  if (desc.contains("position")) {
+    if (auto err = readVec3(desc["position"], v); !err.empty()) return at("position") + err;
     o.setLocalPosition(v);
   }
-  if (spec.contains("rotation")) {
-    if (auto err = readVec3(spec["rotation"], v); !err.empty()) return at("rotation") + err;
+  if (desc.contains("rotation")) {
+    if (auto err = readVec3(desc["rotation"], v); !err.empty()) return at("rotation") + err;
     o.setLocalRotation(Quat::euler(v));
   }
-  if (spec.contains("scale")) {
-    if (auto err = readVec3(spec["scale"], v); !err.empty()) return at("scale") + err;
+  if (desc.contains("scale")) {
+    if (auto err = readVec3(desc["scale"], v); !err.empty()) return at("scale") + err;
     o.setLocalScale(v);
   }
-  if (spec.contains("rect")) {
-    const auto& r = spec["rect"];
+  if (desc.contains("rect")) {
+    const auto& r = desc["rect"];
     if (!r.is_array() || r.size() != 4) return at("rect") + "expected [x, y, w, h]";
     for (auto& e : r)
       if (!e.is_number()) return at("rect") + "expected numbers";
@@ -216,12 +216,12 @@ std::string SceneLoader::applyObjectKeys(Context& ctx, const nlohmann::json& spe
     rect->h = r[3].get<float>();
     if (rect->w < 0 || rect->h < 0) return at("rect") + "width and height must not be negative";
   }
-  if (spec.contains("components")) {
-    auto err = applyComponents(ctx, spec["components"], jpath + ".components", o, prefabRoot);
+  if (desc.contains("components")) {
+    auto err = applyComponents(ctx, desc["components"], jpath + ".components", o, prefabRoot);
     if (!err.empty()) return err;
   }
-  if (spec.contains("children")) {
-    const auto& ch = spec["children"];
+  if (desc.contains("children")) {
+    const auto& ch = desc["children"];
     if (!ch.is_array()) return at("children") + "expected an array, got " + typeOf(ch);
     int depth = 0;
     for (GameObject* p = &o; p; p = p->parent()) ++depth;
@@ -241,18 +241,18 @@ std::string SceneLoader::applyComponents(Context& ctx, const nlohmann::json& lis
   if (!list.is_array()) return ctx.file + ": " + jpath + ": expected an array, got " + typeOf(list);
   for (size_t i = 0; i < list.size(); ++i) {
     std::string cpath = jpath + "[" + std::to_string(i) + "]";
-    const auto& spec = list[i];
-    if (!spec.is_object()) return ctx.file + ": " + cpath + ": a component is a JSON object";
-    if (!spec.contains("class") || !spec["class"].is_string())
+    const auto& desc = list[i];
+    if (!desc.is_object()) return ctx.file + ": " + cpath + ": a component is a JSON object";
+    if (!desc.contains("class") || !desc["class"].is_string())
       return ctx.file + ": " + cpath + ".class: a component needs a class (string)";
-    std::string cls = spec["class"].get<std::string>();
+    std::string cls = desc["class"].get<std::string>();
     const ClassInfo* info = registry_.find(cls);
     if (!info) return ctx.file + ": " + cpath + ".class: unknown class \"" + cls + "\"";
     Component* c = o.getComponent(cls);
     if (!c) c = o.addComponent(cls);
     size_t pathIndex = ctx.componentPaths.size();
     ctx.componentPaths.push_back(cpath);
-    for (auto it = spec.begin(); it != spec.end(); ++it) {
+    for (auto it = desc.begin(); it != desc.end(); ++it) {
       const std::string& key = it.key();
       if (key == "class" || key == "comment") continue;
       const FieldInfo* f = info->field(key);
