@@ -64,10 +64,10 @@ class SceneLoader {
     // JSON paths of the components, built once each: most fields never need theirs.
     std::vector<std::string> componentPaths;
   };
-  std::string buildObject(Context& ctx, const nlohmann::json& spec, const std::string& jpath,
+  std::string buildObject(Context& ctx, const nlohmann::json& desc, const std::string& jpath,
                           GameObject* parent, GameObject* prefabRoot, int depth,
                           std::shared_ptr<GameObject>& made);
-  std::string applyObjectKeys(Context& ctx, const nlohmann::json& spec, const std::string& jpath,
+  std::string applyObjectKeys(Context& ctx, const nlohmann::json& desc, const std::string& jpath,
                               GameObject& o, GameObject* prefabRoot, bool isInstance);
   std::string applyComponents(Context& ctx, const nlohmann::json& list, const std::string& jpath,
                               GameObject& o, GameObject* prefabRoot);
