@@ -1,0 +1,66 @@
+#pragma once
+// HTTP requests on libcurl's multi interface, polled once a frame on the main thread, so every reply
+// reaches the game where all game code runs. Timeouts and a response-size cap keep a bad server from
+// holding or flooding the game; https is verified (libcurl's default) and only http(s) is spoken.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+
+namespace zv {
+
+struct HttpResponse {
+  bool ok = false;  // transfer completed with a 2xx status
+  long status = 0;  // HTTP status, 0 when no reply came
+  std::string body;
+  std::string error;  // why it failed, for the log
+};
+
+struct HttpOptions {
+  long timeoutMs = 10000;  // whole transfer
+  long connectTimeoutMs = 5000;
+  size_t maxResponseBytes = 4u << 20;
+};
+
+class HttpClient : public EngineSystem {
+ public:
+  using Callback = std::function<void(const HttpResponse&)>;
+  using RequestId = uint64_t;
+
+  explicit HttpClient(HttpOptions options = {});
+  ~HttpClient() override;
+  HttpClient(const HttpClient&) = delete;
+  HttpClient& operator=(const HttpClient&) = delete;
+
+  RequestId get(const std::string& url, Callback done);
+  // A form-encoded POST; fields are sent in the order given.
+  RequestId postForm(const std::string& url, const std::vector<std::pair<std::string, std::string>>& fields,
+                     Callback done);
+  // Drops a request; its callback never runs.
+  void cancel(RequestId id);
+  size_t pending() const { return requests_.size(); }
+
+  // Moves transfers on and runs the callbacks of finished ones (frame step 3).
+  void poll();
+  void afterUpdate() override { poll(); }
+
+ private:
+  struct Request;
+  RequestId start(const std::string& url, const std::string* formBody, Callback done);
+  static size_t onData(char* data, size_t size, size_t count, void* user);
+
+  HttpOptions options_;
+  void* multi_ = nullptr;
+  RequestId nextId_ = 1;
+  std::map<RequestId, std::unique_ptr<Request>> requests_;
+};
+
+// "a=1&b=two%20words": the body of a form-encoded POST.
+std::string formEncode(const std::vector<std::pair<std::string, std::string>>& fields);
+
+}  // namespace zv
