@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/Screenshot.h"
 #include "app/Setup.h"
 #include "app/script/ScriptRunner.h"
 
@@ -19,7 +20,14 @@ int runHeadless(const Options& options) {
     std::fprintf(stderr, "zorvanti: --headless needs --script FILE\n");
     return 2;
   }
-  return runner.runFile(options.script);
+  int code = runner.runFile(options.script);
+  if (!options.screenshot.empty()) {
+    if (auto e = saveScreenshot(*engine, options.screenshot, options.width, options.height); !e.empty()) {
+      std::fprintf(stderr, "zorvanti: screenshot: %s\n", e.c_str());
+      return code ? code : 1;
+    }
+  }
+  return code;
 }
 
 }  // namespace zv::app

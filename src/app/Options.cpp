@@ -16,7 +16,8 @@ bool toInt(const char* s, long lo, long hi, long& out) {
 const char* usage() {
   return "usage: zorvanti [--headless --script FILE] [--save PATH] [--fresh-save] [--fps N] [--seed N]\n"
          "                [--set NAME=VALUE]... [--screenshot FILE.png] [--scene NAME] [--size WxH] "
-         "[--demo]\n";
+         "[--demo]\n"
+         "                [--frames N]\n";
 }
 
 std::string parseOptions(int argc, char** argv, Options& out) {
@@ -63,6 +64,9 @@ std::string parseOptions(int argc, char** argv, Options& out) {
         return "--size needs WxH, for example 1280x720";
       out.width = static_cast<int>(w);
       out.height = static_cast<int>(h);
+    } else if (a == "--frames") {
+      if (!value(v) || !toInt(v.c_str(), 1, 100000000, n)) return "--frames needs a whole number";
+      out.frames = n;
     } else if (a == "--demo") {
       out.demo = true;
     } else if (a == "--help" || a == "-h") {

@@ -19,6 +19,7 @@ struct Options {
   std::string assets;  // assets folder; empty: the built-in one
   int width = 1280, height = 720;
   bool demo = false;
+  long frames = 0;  // window: quit after this many frames (measurements); 0: run until closed
   bool help = false;
 };
 

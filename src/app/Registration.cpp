@@ -1,5 +1,14 @@
 #include "app/Setup.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/helpers/Helpers.h"
+#include "game/Register.h"
+#include "sdk/Sdk.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/VisibilitySystem.h"
+#include "vehicle/Vehicle.h"
+#include "vehicle/VehicleSettings.h"
+#include "vehicle/controls/DrivingControls.h"
+#include "vehicle/look/CarLamps.h"
 
 namespace zv::app {
 
@@ -7,11 +16,23 @@ namespace zv::app {
 void registerAllClasses(Registry& registry) {
   // The UI classes are the engine's own and registered by the Engine itself.
   registerHelperClasses(registry);
+  registerAudioClasses(registry);
+  registerSdkClasses(registry);
+  registerPhysicsClasses(registry);
+  registerVehicleClasses(registry);
+  registerDrivingControlClasses(registry);
+  registerCarLookClasses(registry);
+  game::registerGameClasses(registry);
 }
 
 // One line per system, in the order they run within each frame step.
 void addAllSystems(Engine& engine) {
   (void)engine;
+  addSdkSystems(engine);
+  engine.addSystem<PhysicsWorld>(engine);
+  engine.addSystem<VisibilitySystem>(engine);
+  engine.addSystem<AudioSystem>(engine);
+  engine.addSystem<VehicleSettings>(engine);
 }
 
 }  // namespace zv::app

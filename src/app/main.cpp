@@ -1,9 +1,14 @@
+#include <chrono>
 #include <cstdio>
 
+#include "app/Demo.h"
+#include "app/GlContext.h"
 #include "app/Headless.h"
 #include "app/Options.h"
+#include "app/WindowApp.h"
 
 int main(int argc, char** argv) {
+  auto start = std::chrono::steady_clock::now();
   zv::app::Options options;
   std::string err = zv::app::parseOptions(argc, argv, options);
   if (!err.empty()) {
@@ -15,6 +20,15 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (options.headless) return zv::app::runHeadless(options);
-  std::fprintf(stderr, "zorvanti: the window front end is not built yet; use --headless --script FILE\n");
-  return 2;
+  if (options.demo) return zv::app::runDemo(options);
+  if (!zv::app::displayAvailable()) {
+    std::printf("zorvanti: no display found, running the headless demo instead\n");
+    return zv::app::runDemo(options);
+  }
+  int code = zv::app::runWindow(options, start);
+  if (code == zv::app::kNoWindow) {
+    std::printf("zorvanti: no window could be opened, running the headless demo instead\n");
+    return zv::app::runDemo(options);
+  }
+  return code;
 }

@@ -38,12 +38,13 @@ const std::vector<std::string>& meshNames();
 void addBox(MeshData& m, Vec3 center, Vec3 size, Color c, uint8_t paint);
 // A convex prism: a side profile (z, y) extruded across x, its half width blended from `halfWidthLow`
 // at the profile's lowest y to `halfWidthHigh` at its highest. `stripLook[i]` colours the face
-// between profile points i and i+1 (paint flag in alpha); sides take `sideColor`.
+// between profile points i and i+1 (paint flag in alpha); sides take `side`. Towards both ends
+// (|z| > 0.36) the width draws in by up to `endTaper`, rounding the corners seen from above.
 struct Look {
   Color color;
   uint8_t paint;
 };
 void addProfilePrism(MeshData& m, const std::vector<Vec2>& profileZY, float halfWidthLow, float halfWidthHigh,
-                     const std::vector<Look>& stripLook, Look side);
+                     const std::vector<Look>& stripLook, Look side, float endTaper);
 
 }  // namespace zv::render

@@ -4,6 +4,14 @@
 
 namespace zv {
 
+class AdNetwork;
+
+// Only the network makes ad handles (the key's constructor is private to it).
+class AdHandleKey {
+  friend class AdNetwork;
+  AdHandleKey() = default;
+};
+
 // A plain ad request: no targeting, no keywords. The game builds a fresh one for every load.
 struct AdRequest {};
 

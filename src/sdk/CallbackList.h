@@ -1,18 +1,20 @@
 #pragma once
-// Callbacks attached to an SDK handle, each under a connection id so its owner can take it off again.
+// Callbacks attached to an SDK handle, per notification, each under a connection id (unique within
+// the handle) so its owner can take it off again.
 #include <functional>
 #include <utility>
 #include <vector>
 
 namespace zv {
 
+template <typename Event>
 class CallbackList {
  public:
   using Callback = std::function<void()>;
 
   // Returns the connection id (never 0).
-  int add(Callback fn) {
-    slots_.push_back({++lastId_, std::move(fn)});
+  int add(Event event, Callback fn) {
+    slots_.push_back({++lastId_, event, std::move(fn)});
     return lastId_;
   }
   // False if no callback has that id.
@@ -24,21 +26,24 @@ class CallbackList {
       }
     return false;
   }
-  void clear() { slots_.clear(); }
-  bool empty() const { return slots_.empty(); }
-  size_t size() const { return slots_.size(); }
+  int count(Event event) const {
+    int n = 0;
+    for (auto& s : slots_) n += s.event == event;
+    return n;
+  }
 
-  // The callbacks as they are now: what one notification runs, even if the list changes meanwhile.
-  std::vector<Callback> snapshot() const {
+  // The callbacks of one notification as they are now: what it runs, even if the list changes later.
+  std::vector<Callback> snapshot(Event event) const {
     std::vector<Callback> out;
-    out.reserve(slots_.size());
-    for (auto& s : slots_) out.push_back(s.fn);
+    for (auto& s : slots_)
+      if (s.event == event) out.push_back(s.fn);
     return out;
   }
 
  private:
   struct Slot {
     int id;
+    Event event;
     Callback fn;
   };
   std::vector<Slot> slots_;

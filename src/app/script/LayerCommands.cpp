@@ -1,4 +1,6 @@
 // Script commands that belong to later layers; each layer replaces its stand-in here.
+#include "app/script/AdCommands.h"
+#include "app/script/ControlCommands.h"
 #include "app/script/ScriptRunner.h"
 
 namespace zv::app {
@@ -11,11 +13,8 @@ void registerLayerCommands(ScriptRunner& runner) {
   };
   runner.addCommand("drive", notYet("drive"));
   runner.addCommand("drift", notYet("drift"));
-  runner.addCommand("ads", notYet("ads"));
-  runner.addCheck("ad", [](ScriptRunner&, const std::vector<std::string>&, std::string&, std::string& error) {
-    error = "ad checks are not available yet";
-    return false;
-  });
+  registerAdCommands(runner);
+  registerControlCommands(runner);
 }
 
 }  // namespace zv::app

@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/ui/Widgets.h"
 
@@ -66,12 +67,14 @@ void Engine::frame(double frameSeconds) {
   time_.fixedStepsThisFrame = 0;
   time_.inFixedStep = true;
   time_.deltaTime = Time::kFixedDelta;
+  auto fixedStart = std::chrono::steady_clock::now();
   while (time_.fixedTime + Time::kFixedDelta <= time_.time + 1e-9) {
     time_.fixedTime += Time::kFixedDelta;
     ++time_.fixedStepsThisFrame;
     w.fixedUpdate();
     for (auto& s : systems_) s->fixedStep(Time::kFixedDelta);
   }
+  time_.fixedStepRealSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - fixedStart).count();
   time_.inFixedStep = false;
   time_.deltaTime = scaled;
 

@@ -45,21 +45,33 @@ class ClassBuilder {
   template <typename M, typename B>
   requires std::is_base_of_v<B, T> FieldRef field(std::string name, M B::*baseMember) {
     M T::*member = baseMember;
+    return fieldAt(std::move(name), [member](T& c) -> M& { return c.*member; });
+  }
+
+  // A field reached through an accessor instead of a member pointer, so a numbered family kept in
+  // one array is declared in a loop: b.fieldAt("drpoint" + std::to_string(n), [n](Menu& m) -> auto& {
+  // return m.drpoint[n - 1]; }).
+  template <typename Access>
+  FieldRef fieldAt(std::string name, Access access) {
+    using M = std::remove_reference_t<std::invoke_result_t<Access&, T&>>;
     FieldInfo& f = info_.fields.emplace_back();
     f.name = std::move(name);
     f.kind = codec::kindOf<M>();
     size_t index = info_.fields.size() - 1;
     ClassInfo* info = &info_;
-    f.load = [member, info, index](Component& c, const nlohmann::json& j, RefResolver& r) {
-      return codec::load(j, info->fields[index], c.object(), r, static_cast<T&>(c).*member);
+    f.load = [access, info, index](Component& c, const nlohmann::json& j, RefResolver& r) {
+      return codec::load(j, info->fields[index], c.object(), r, access(static_cast<T&>(c)));
     };
-    f.get = [member](const Component& c) { return codec::toValue(static_cast<const T&>(c).*member); };
-    f.set = [member, info, index](Component& c, const Value& v) {
-      return codec::set(v, info->fields[index], static_cast<T&>(c).*member);
+    // Reading goes through the same accessor; it does not change the component.
+    f.get = [access](const Component& c) {
+      return codec::toValue(access(const_cast<T&>(static_cast<const T&>(c))));
+    };
+    f.set = [access, info, index](Component& c, const Value& v) {
+      return codec::set(v, info->fields[index], access(static_cast<T&>(c)));
     };
     if constexpr (codec::IsVector<M>::value) {
-      f.element = [member](const Component& c, size_t i) {
-        const auto& vec = static_cast<const T&>(c).*member;
+      f.element = [access](const Component& c, size_t i) {
+        const auto& vec = access(const_cast<T&>(static_cast<const T&>(c)));
         if (i >= vec.size()) return Value::none();
         if constexpr (std::is_same_v<typename codec::IsVector<M>::Elem, Binding>)
           return Value::ofString(vec[i].op);
@@ -80,7 +92,7 @@ class ClassBuilder {
     f.kind = codec::kindOf<R>();
     f.load = [](Component&, const nlohmann::json&, RefResolver&) { return std::string("is read-only"); };
     f.get = [getter](const Component& c) { return codec::toValue(getter(static_cast<const T&>(c))); };
-    f.set = [](Component&, const Value&) { return std::string("is read-only"); };
+    f.set = [n = f.name](Component&, const Value&) { return n + " is read-only"; };
   }
 
   template <typename B>

@@ -17,6 +17,7 @@ struct Time {
   double realtimeSinceStartup = 0;  // s, unscaled
   uint64_t frameCount = 0;
   int fixedStepsThisFrame = 0;
+  double fixedStepRealSeconds = 0;  // real (wall-clock) time this frame's fixed steps took, s
   bool inFixedStep = false;
 
   float dt() const { return static_cast<float>(deltaTime); }

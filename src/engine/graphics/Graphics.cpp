@@ -16,7 +16,7 @@ void MeshRenderer::awake() {
 
 Material& MeshRenderer::mat() {
   if (material_) return *material_;
-  Material look{color, texture, offsetX, offsetY, 1, 1, emission, transparent};
+  Material look{color, texture, offsetX, offsetY, tilingX, tilingY, emission, transparent};
   if (material.empty()) {
     material_ = std::make_shared<Material>(look);
   } else {

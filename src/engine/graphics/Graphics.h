@@ -32,6 +32,7 @@ class MeshRenderer : public Component {
   Color color = Color::white();
   std::string texture;
   float offsetX = 0, offsetY = 0;
+  float tilingX = 1, tilingY = 1;  // texture repeats across the mesh (a 200 m ground wants many)
   float emission = 0;
   bool transparent = false;
   bool castShadows = true;
@@ -52,6 +53,8 @@ class MeshRenderer : public Component {
     b.field("texture", &MeshRenderer::texture);
     b.field("offsetX", &MeshRenderer::offsetX);
     b.field("offsetY", &MeshRenderer::offsetY);
+    b.field("tilingX", &MeshRenderer::tilingX);
+    b.field("tilingY", &MeshRenderer::tilingY);
     b.field("emission", &MeshRenderer::emission).range(0, 1);
     b.field("transparent", &MeshRenderer::transparent);
     b.field("castShadows", &MeshRenderer::castShadows);

@@ -53,16 +53,17 @@ void UiSystem::process(World& world, const Input& input, Log& log) {
     auto press =
         std::find_if(presses_.begin(), presses_.end(), [&](const Press& p) { return p.touchId == t.id; });
     if (t.phase == TouchPhase::Began) {
-      if (blocked_) continue;
-      Press p{t.id, {}, {}, {}};
       Button* b = buttonAt(world, t.position);
-      Slider* s = topmostAt<Slider>(world, t.position);
+      bool kept = b && canvasOrder(b->object()) >= keepOrder_;
+      if (blocked_ && !kept) continue;
+      Press p{t.id, {}, {}, {}};
+      Slider* s = blocked_ ? nullptr : topmostAt<Slider>(world, t.position);
       if (b) {
         b->pressed = b->usable;
         p.button = b->object().getRef<Button>();
       } else if (s && s->usable) {
         p.slider = s->object().getRef<Slider>();
-      } else if (ScrollContent* sc = topmostAt<ScrollContent>(world, t.position)) {
+      } else if (ScrollContent* sc = blocked_ ? nullptr : topmostAt<ScrollContent>(world, t.position)) {
         p.scroll = sc->object().getRef<ScrollContent>();
       }
       if (press != presses_.end())
@@ -88,7 +89,8 @@ void UiSystem::process(World& world, const Input& input, Log& log) {
       b->pressed = over && b->usable;
       if (t.phase == TouchPhase::Ended) {
         b->pressed = false;
-        if (over && b->usable && b->enabled() && !blocked_) b->click();
+        bool reachable = !blocked_ || canvasOrder(b->object()) >= keepOrder_;
+        if (over && b->usable && b->enabled() && reachable) b->click();
       }
     }
   }

@@ -1,0 +1,272 @@
+#include "engine/audio/AudioSystem.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/graphics/Graphics.h"
+
+namespace zv {
+
+namespace {
+
+// 1 up to minD, then minD / d, bent down to 0 at maxD so the edge of hearing has no step.
+float attenuation(float d, float minD, float maxD) {
+  if (d <= minD) return 1;
+  if (d >= maxD) return 0;
+  float t = (d - minD) / (maxD - minD);
+  return (minD > 0 ? minD / d : 1.0f) * (1 - t * t);
+}
+
+}  // namespace
+
+AudioSystem::AudioSystem(Engine& engine)
+    : engine_(engine), mixer_(48000), device_(std::make_unique<NullAudioDevice>(48000)) {
+  sources_.reserve(256);
+  double v = engine.settings().getNumber("audio.volume", NAN);
+  if (engine.settings().has("audio.volume") && !std::isfinite(v))
+    engine.log().write("error", "audio.volume \"" + engine.settings().getString("audio.volume", "") +
+                                    "\" is not a number; using 0.8");
+  master_ = std::isfinite(v) ? std::clamp(static_cast<float>(v), 0.0f, 1.0f) : kDefaultVolume;
+  mixer_.setSampleRate(device_->sampleRate());
+  applyMaster();
+}
+
+AudioSystem::~AudioSystem() {
+  device_.reset();  // the device thread must stop before the mixer goes
+  for (auto* s : sources_) s->system_ = nullptr;
+  for (auto* l : listeners_) l->system_ = nullptr;
+}
+
+const AudioClip* AudioSystem::clip(std::string_view name) {
+  const AudioClip* c = clips_.get(name);
+  if (!c && reported_.find(name) == reported_.end()) {
+    reported_.emplace(name);
+    engine_.log().write("error",
+                        "audio: no clip named \"" + std::string(name) + "\"; the sound stays silent");
+  }
+  return c;
+}
+
+void AudioSystem::setDevice(std::unique_ptr<AudioDevice> device) {
+  if (!device) device = std::make_unique<NullAudioDevice>();
+  device_.reset();
+  device_ = std::move(device);
+  mixer_.setSampleRate(device_->sampleRate());
+  device_->start(mixer_);
+}
+
+void AudioSystem::setMasterVolume(float volume) {
+  if (!std::isfinite(volume)) return;
+  master_ = std::clamp(volume, 0.0f, 1.0f);
+  applyMaster();
+}
+
+void AudioSystem::setMuted(bool muted) {
+  muted_ = muted;
+  applyMaster();
+}
+
+void AudioSystem::applyMaster() {
+  AudioLock lock(*device_);
+  mixer_.setMasterGain(muted_ ? 0.0f : master_);
+}
+
+void AudioSystem::add(AudioSource& s) {
+  s.system_ = this;
+  s.slot_ = sources_.size();
+  s.id_ = nextId_++;
+  if (nextId_ == 0) nextId_ = 1;  // 0 means "nobody" to the mixer
+  sources_.push_back(&s);
+}
+
+void AudioSystem::remove(AudioSource& s) {
+  if (s.system_ != this) return;
+  {
+    AudioLock lock(*device_);
+    mixer_.stopOwner(s.id_);
+  }
+  AudioSource* last = sources_.back();
+  sources_[s.slot_] = last;
+  last->slot_ = s.slot_;
+  sources_.pop_back();
+  s.system_ = nullptr;
+  s.voice_ = {};
+  s.voiceClip_ = nullptr;
+  s.playing_ = s.paused_ = s.heldByTime_ = false;
+}
+
+void AudioSystem::addListener(AudioListener& l) {
+  l.system_ = this;
+  listeners_.push_back(&l);
+}
+
+void AudioSystem::removeListener(AudioListener& l) {
+  listeners_.erase(std::remove(listeners_.begin(), listeners_.end(), &l), listeners_.end());
+  l.system_ = nullptr;
+}
+
+const AudioClip* AudioSystem::resolve(AudioSource& s) {
+  if (s.resolvedOnce_ && s.clip == s.resolvedName_) return s.resolved_;
+  s.resolvedOnce_ = true;
+  s.resolvedName_ = s.clip;
+  s.resolved_ = s.clip.empty() ? nullptr : clip(s.clip);  // no clip yet is not an error
+  return s.resolved_;
+}
+
+void AudioSystem::gainsFor(const AudioSource& s, float& left, float& right) const {
+  float v = std::isfinite(s.volume) ? std::clamp(s.volume, 0.0f, 1.0f) : 0.0f;
+  if (!s.spatial) {
+    left = right = v;
+    return;
+  }
+  Vec3 d = s.object().position() - listenerPos_;
+  float dist = d.length();
+  float g = v * attenuation(dist, s.minDistance, s.maxDistance);
+  float pan = dist > 1e-3f ? dot(d / dist, listenerRight_) * kMaxPan : 0.0f;
+  left = g * std::min(1.0f, 1 - pan);
+  right = g * std::min(1.0f, 1 + pan);
+}
+
+void AudioSystem::play(AudioSource& s) {
+  const AudioClip* c = resolve(s);
+  AudioLock lock(*device_);
+  if (s.paused_) mixer_.setOwnerPaused(s.id_, s.heldByTime_);  // playing again ends a pause
+  s.paused_ = false;
+  if (c && s.loop && s.voiceClip_ == c && mixer_.alive(s.voice_)) return;  // the held loop goes on
+  if (s.voice_) mixer_.stop(s.voice_);
+  s.voice_ = {};
+  s.voiceClip_ = nullptr;
+  s.playing_ = false;
+  if (!c) return;
+  float l = 0, r = 0;
+  gainsFor(s, l, r);
+  VoiceStart start;
+  start.loop = s.loop;
+  start.pitch = s.pitch;
+  start.gainLeft = l;
+  start.gainRight = r;
+  start.owner = s.id_;
+  s.voice_ = mixer_.start(*c, start);
+  if (!s.voice_) return;
+  if (s.heldByTime_) mixer_.setPaused(s.voice_, true);
+  s.voiceClip_ = c;
+  s.playing_ = true;
+}
+
+void AudioSystem::stop(AudioSource& s) {
+  AudioLock lock(*device_);
+  mixer_.stopOwner(s.id_);
+  s.voice_ = {};
+  s.voiceClip_ = nullptr;
+  s.playing_ = s.paused_ = false;
+}
+
+void AudioSystem::setPaused(AudioSource& s, bool paused) {
+  AudioLock lock(*device_);
+  s.paused_ = paused;
+  mixer_.setOwnerPaused(s.id_, paused || s.heldByTime_);
+}
+
+void AudioSystem::playOneShot(AudioSource& s, std::string_view clipName, float volumeScale) {
+  const AudioClip* c = clipName.empty() ? resolve(s) : clip(clipName);
+  if (!c) return;
+  float l = 0, r = 0;
+  gainsFor(s, l, r);
+  VoiceStart start;
+  start.pitch = s.pitch;
+  start.gainLeft = l;
+  start.gainRight = r;
+  start.scale = volumeScale;
+  start.owner = s.id_;
+  AudioLock lock(*device_);
+  VoiceId id = mixer_.start(*c, start);
+  if (id && (s.paused_ || s.heldByTime_)) mixer_.setPaused(id, true);
+}
+
+double AudioSystem::timeOf(VoiceId voice) {
+  AudioLock lock(*device_);
+  return mixer_.position(voice);
+}
+
+Ref<Camera> AudioSystem::findCamera() const {
+  Ref<Camera> best;
+  int bestDepth = INT_MIN;
+  for (const auto& o : engine_.world().objects()) {
+    if (!o->activeInHierarchy()) continue;
+    auto* c = o->getComponent<Camera>();
+    if (c && c->enabled() && c->depth > bestDepth) {
+      bestDepth = c->depth;
+      best = o->getRef<Camera>();
+    }
+  }
+  return best;
+}
+
+void AudioSystem::updateListener() {
+  const GameObject* at = nullptr;
+  if (!listeners_.empty()) {
+    at = &listeners_.back()->object();
+  } else {
+    Camera* cam = camera_.get();
+    uint64_t frame = engine_.time().frameCount;
+    if (!cam || !cam->isActiveAndEnabled() || frame >= nextCameraScan_) {
+      camera_ = findCamera();
+      cam = camera_.get();
+      nextCameraScan_ = frame + kCameraScanFrames;
+    }
+    if (cam) at = &cam->object();
+  }
+  listenerPos_ = at ? at->position() : Vec3{};
+  listenerRight_ = at ? at->right() : Vec3{1, 0, 0};
+}
+
+void AudioSystem::lateStep() {
+  updateListener();
+  bool frozen = engine_.time().timeScale <= 0;
+  AudioLock lock(*device_);
+  for (AudioSource* s : sources_) {
+    bool hold = frozen && s->pauseWithTime;
+    if (hold != s->heldByTime_) {
+      s->heldByTime_ = hold;
+      mixer_.setOwnerPaused(s->id_, hold || s->paused_);
+    }
+    if (!s->voice_) continue;  // one-shots keep the gains they started with
+    float l = 0, r = 0;
+    gainsFor(*s, l, r);
+    mixer_.setGains(s->voice_, l, r);
+    mixer_.setPitch(s->voice_, s->pitch);
+    mixer_.setLoop(s->voice_, s->loop);
+  }
+  device_->pump(mixer_, engine_.time().unscaledDelta);
+  for (AudioSource* s : sources_) {
+    if (s->voice_ && !mixer_.alive(s->voice_)) {
+      s->voice_ = {};
+      s->voiceClip_ = nullptr;
+      s->playing_ = false;
+    }
+  }
+}
+
+void AudioSystem::sceneChanged() {
+  camera_.reset();
+  nextCameraScan_ = 0;
+}
+
+void AudioListener::onEnable() {
+  if (auto* s = engine().system<AudioSystem>()) s->addListener(*this);
+}
+
+void AudioListener::onDisable() {
+  if (system_) system_->removeListener(*this);
+}
+
+void registerAudioClasses(Registry& registry) {
+  registry.add<AudioSource>("AudioSource");
+  registry.add<AudioListener>("AudioListener");
+}
+
+}  // namespace zv

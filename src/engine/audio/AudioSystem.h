@@ -1,0 +1,104 @@
+#pragma once
+// The audio system: owns the clips, the mixer and the output device, keeps the list of enabled
+// sources, and once a frame (after every lateUpdate) hands their volume, pitch and place to the
+// mixer, moves the null device on, and reads back which clips have ended.
+//
+// Spatial sources are heard from the listener (an AudioListener, else the drawing camera): full
+// volume up to minDistance, then falling as minDistance / distance and fading to silence at
+// maxDistance; panned by how far to the listener's right or left they are.
+//
+// Master volume: setting "audio.volume" (0..1, default 0.8; `--set audio.volume=0` mutes).
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/ClipLibrary.h"
+#include "engine/audio/Mixer.h"
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+namespace zv {
+
+class AudioListener;
+class AudioSource;
+class Camera;
+class Engine;
+class Registry;
+
+class AudioSystem : public EngineSystem {
+ public:
+  static constexpr float kDefaultVolume = 0.8f;
+  static constexpr float kMaxPan = 0.7f;  // a sound fully to one side still reaches the other ear a little
+
+  explicit AudioSystem(Engine& engine);
+  ~AudioSystem() override;
+  AudioSystem(const AudioSystem&) = delete;
+  AudioSystem& operator=(const AudioSystem&) = delete;
+
+  ClipLibrary& clips() { return clips_; }
+  // A clip by name; an unknown name is logged once and gives nullptr.
+  const AudioClip* clip(std::string_view name);
+
+  // Replaces the output (the null device is the default). The old one is closed first.
+  void setDevice(std::unique_ptr<AudioDevice> device);
+  AudioDevice& device() { return *device_; }
+  // The mixer; while a real device runs, touch it only under AudioLock(device()).
+  Mixer& mixer() { return mixer_; }
+
+  float masterVolume() const { return master_; }
+  void setMasterVolume(float volume);  // 0..1
+  bool muted() const { return muted_; }
+  void setMuted(bool muted);
+
+  Vec3 listenerPosition() const { return listenerPos_; }
+  size_t sourceCount() const { return sources_.size(); }
+  // Left and right gains a source would have now, from its volume and place.
+  void gainsFor(const AudioSource& source, float& left, float& right) const;
+
+  void lateStep() override;
+  void sceneChanged() override;
+
+ private:
+  friend class AudioSource;
+  friend class AudioListener;
+  void add(AudioSource& s);
+  void remove(AudioSource& s);
+  void addListener(AudioListener& l);
+  void removeListener(AudioListener& l);
+  const AudioClip* resolve(AudioSource& s);
+  void play(AudioSource& s);
+  void stop(AudioSource& s);
+  void setPaused(AudioSource& s, bool paused);
+  void playOneShot(AudioSource& s, std::string_view clipName, float volumeScale);
+  double timeOf(VoiceId voice);
+  void applyMaster();
+  void updateListener();
+  Ref<Camera> findCamera() const;
+
+  static constexpr uint64_t kCameraScanFrames = 30;  // a new camera with a higher depth is heard within this
+
+  Engine& engine_;
+  ClipLibrary clips_;
+  Mixer mixer_;
+  std::unique_ptr<AudioDevice> device_;
+  std::vector<AudioSource*> sources_;
+  std::vector<AudioListener*> listeners_;
+  std::set<std::string, std::less<>> reported_;  // unknown clip names already logged
+  uint32_t nextId_ = 1;
+  float master_ = kDefaultVolume;
+  bool muted_ = false;
+  Ref<Camera> camera_;
+  uint64_t nextCameraScan_ = 0;
+  Vec3 listenerPos_;
+  Vec3 listenerRight_{1, 0, 0};
+};
+
+// AudioSource and AudioListener.
+void registerAudioClasses(Registry& registry);
+
+}  // namespace zv

@@ -1,0 +1,97 @@
+#include "engine/audio/ClipLibrary.h"
+
+#include <array>
+#include <functional>
+#include <mutex>
+#include <vector>
+
+#include "engine/audio/Music.h"
+#include "engine/audio/SoundEffects.h"
+#include "engine/audio/Synth.h"
+
+namespace zv {
+
+namespace {
+
+struct Recipe {
+  std::string_view name;
+  std::vector<float> (*make)();
+};
+
+constexpr std::array<Recipe, 20> kRecipes = {{
+    {"click", sfx::click},
+    {"drill", sfx::drill},
+    {"air_hiss", sfx::airHiss},
+    {"spray", sfx::spray},
+    {"crash", sfx::crash},
+    {"coin", sfx::coin},
+    {"checkpoint", sfx::checkpoint},
+    {"zone_complete", sfx::zoneComplete},
+    {"sensor_far", [] { return sfx::sensorBeep(sfx::SensorBand::Far); }},
+    {"sensor_mid", [] { return sfx::sensorBeep(sfx::SensorBand::Mid); }},
+    {"sensor_near", [] { return sfx::sensorBeep(sfx::SensorBand::Near); }},
+    {"count_beep", sfx::countBeep},
+    {"count_go", sfx::countGo},
+    {"engine", sfx::engine},
+    {"music_menu", [] { return music::loop(music::Mode::Menu); }},
+    {"music_drift", [] { return music::loop(music::Mode::Drift); }},
+    {"music_parking", [] { return music::loop(music::Mode::Parking); }},
+    {"music_race", [] { return music::loop(music::Mode::Race); }},
+    {"music_police", [] { return music::loop(music::Mode::Police); }},
+    {"music_free", [] { return music::loop(music::Mode::Free); }},
+}};
+
+constexpr std::array<std::string_view, kRecipes.size()> kNames = [] {
+  std::array<std::string_view, kRecipes.size()> names{};
+  for (size_t i = 0; i < kRecipes.size(); ++i) names[i] = kRecipes[i].name;
+  return names;
+}();
+
+const Recipe* recipeOf(std::string_view name) {
+  for (const auto& r : kRecipes)
+    if (r.name == name) return &r;
+  return nullptr;
+}
+
+// Built-in clips come out the same for every engine of the process (tests make hundreds), so
+// they are made once and kept; they never change, and the device thread only ever reads them.
+const AudioClip* builtIn(const Recipe& r) {
+  static std::mutex mutex;
+  static std::array<std::unique_ptr<AudioClip>, kRecipes.size()> made;
+  std::lock_guard lock(mutex);
+  auto& slot = made[static_cast<size_t>(&r - kRecipes.data())];
+  if (!slot) slot = std::make_unique<AudioClip>(std::string(r.name), synth::kRate, r.make());
+  return slot.get();
+}
+
+}  // namespace
+
+const AudioClip* ClipLibrary::get(std::string_view name) {
+  if (auto it = clips_.find(name); it != clips_.end()) return it->second.get();
+  const Recipe* r = recipeOf(name);
+  return r ? builtIn(*r) : nullptr;
+}
+
+bool ClipLibrary::has(std::string_view name) const {
+  return clips_.find(name) != clips_.end() || recipeOf(name) != nullptr;
+}
+
+const AudioClip* ClipLibrary::add(std::unique_ptr<AudioClip> clip) {
+  if (!clip) return nullptr;
+  if (auto it = clips_.find(clip->name()); it != clips_.end()) return it->second.get();
+  if (recipeOf(clip->name())) return get(clip->name());
+  const AudioClip* raw = clip.get();
+  std::string name = clip->name();
+  clips_.emplace(std::move(name), std::move(clip));
+  return raw;
+}
+
+std::span<const std::string_view> ClipLibrary::builtInNames() {
+  return kNames;
+}
+
+void ClipLibrary::preloadAll() {
+  for (const auto& r : kRecipes) get(r.name);
+}
+
+}  // namespace zv

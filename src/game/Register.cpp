@@ -1,0 +1,22 @@
+#include "game/Register.h"
+
+#include "game/ads/AdsClasses.h"
+#include "game/ingame/IngameClasses.h"
+#include "game/menu/MenuClasses.h"
+#include "game/modes/drift/DriftClasses.h"
+#include "game/modes/parking/ParkingClasses.h"
+#include "game/tuning/TuningClasses.h"
+
+namespace zv::game {
+
+// One line per subsystem.
+void registerGameClasses(Registry& registry) {
+  registerMenuClasses(registry);
+  registerAdsClasses(registry);
+  registerTuningClasses(registry);
+  registerIngameClasses(registry);
+  registerParkingClasses(registry);
+  registerDriftClasses(registry);
+}
+
+}  // namespace zv::game

@@ -1,0 +1,13 @@
+#include "game/ingame/IngameClasses.h"
+
+#include "game/ingame/GameStart.h"
+#include "game/ingame/StartCount.h"
+
+namespace zv::game {
+
+void registerIngameClasses(Registry& registry) {
+  registry.add<StartCount>("StartCount");
+  registry.add<GameStart>("GameStart");
+}
+
+}  // namespace zv::game

@@ -1,0 +1,13 @@
+#include "game/menu/Menu.h"
+
+namespace zv::game {
+
+// Each concern declares its own fields and operations, in its own file.
+void Menu::describe(ClassBuilder<Menu>& b) {
+  describeStartup(b);
+  describeModes(b);
+  describeLevels(b);
+  describeBack(b);
+}
+
+}  // namespace zv::game

@@ -1,0 +1,75 @@
+#pragma once
+// The drift level controller, on the player's car "Player(Drift)". It turns the car's drifting flag
+// into points, runs the level clock, counts crashes and ends the level: lost on the third crash, on a
+// "fail" volume or when the clock runs out; won at the "Finish" trigger, which pays a quarter of the
+// score, stores it and unlocks the next level.
+//
+// Points: every drifting frame starts one more award timer (first firing after 0.1 s, then every
+// 1 s, each adding 2 x pointCoefficient to the current drift). A drift is banked into the total in the
+// first frame the flag is down; a collision throws it away.
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Registry.h"
+#include "engine/ui/Widgets.h"
+#include "game/ads/reklamkontrol.h"
+#include "game/modes/drift/drlevelsec.h"
+#include "vehicle/CarController.h"
+
+namespace zv::game {
+
+class DriftManager : public Component {
+ public:
+  static constexpr int kCrashLimit = 3;
+  static constexpr float kGraceTime = 3;        // s after a crash in which no other crash counts
+  static constexpr double kRedLabelTime = 0.5;  // s the labels stay red after a collision
+  static constexpr float kClockRedAt = 3;       // s left
+  static constexpr int kDriftPreset = 2;        // the car package's loose drift handling
+
+  Ref<Text> LifeLabel;
+  Ref<GameObject> CanvasOver;
+  Ref<GameObject> CanvasFinish;
+  bool gameoverf = false;
+  bool finishf = false;
+  bool crashed = false;
+  float crashedsay = 0;  // s into the grace period
+  Ref<AudioSource> gamemusic;
+  Ref<AudioSource> crashses;
+  int crash = 0;
+  float currentDriftPoint = 0;
+  float totalDriftPoint = 0;
+  Ref<Text> currentPointText, totalPointText;
+  int inttoplam = 0;  // the score, fixed at the finish
+  Ref<Text> timeLeftText;
+  float pointCoefficient = 1.25f;
+  float time = 100;  // s left
+  Color driftc = Color::white();
+  Ref<drlevelsec> secici;
+  Ref<GameObject> driftcanvas;
+  Ref<CarController> carControllerScript;
+  Ref<reklamkontrol> reklamcode;
+
+  void start() override;
+  void update() override;
+  void onCollisionEnter(const Contact& contact) override;
+  void onTriggerEnter(GameObject& other) override;
+
+  bool finishReached() const { return col_; }
+
+  static void describe(ClassBuilder<DriftManager>& b);
+
+ private:
+  void Drifting();
+  void GameOverController();
+  void AddDriftPoint() { currentDriftPoint += pointCoefficient * 2; }
+  Routine TextColor(double waitTime);
+  void GameOver();
+  void Finish();
+  bool carDrifting() const;
+  void bank();
+  void takeControl();
+
+  bool col_ = false;  // the finish was reached: "fail" volumes no longer count
+};
+
+}  // namespace zv::game

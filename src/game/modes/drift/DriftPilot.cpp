@@ -1,0 +1,142 @@
+#include "game/modes/drift/DriftPilot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "game/modes/drift/DriftCourse.h"
+#include "game/modes/drift/zonepoint.h"
+#include "vehicle/CarController.h"
+
+namespace zv::game {
+
+namespace {
+constexpr float kKmh = 3.6f;
+constexpr float kBrakeHorizon = 90;  // m of road ahead it reads for corners
+
+// Heading change per metre of path around point i (1/m): the road's curvature there.
+float curvature(const CoursePath& p, size_t i) {
+  if (i == 0 || i + 1 >= p.points.size()) return 0;
+  Vec3 a = p.points[i] - p.points[i - 1], b = p.points[i + 1] - p.points[i];
+  float la = a.length(), lb = b.length();
+  if (la < 1e-3f || lb < 1e-3f) return 0;
+  float turn = std::atan2(a.x * b.z - a.z * b.x, a.x * b.x + a.z * b.z);
+  return std::abs(turn) / ((la + lb) * 0.5f);
+}
+
+float wrapRadians(float a) {
+  while (a > kPi) a -= 2 * kPi;
+  while (a < -kPi) a += 2 * kPi;
+  return a;
+}
+}  // namespace
+
+void DriftPilot::describe(ClassBuilder<DriftPilot>& b) {
+  b.field("on", &DriftPilot::on);
+  b.field("topSpeed", &DriftPilot::topSpeed).min(0);
+  b.field("cornerGrip", &DriftPilot::cornerGrip).min(0.1);
+  b.field("braking", &DriftPilot::braking).min(0.1);
+  b.field("lookAhead", &DriftPilot::lookAhead).min(0);
+  b.field("lookAheadPerSpeed", &DriftPilot::lookAheadPerSpeed).min(0);
+  b.field("steerGain", &DriftPilot::steerGain).min(0);
+  b.field("slide", &DriftPilot::slide);
+  b.field("slideCorner", &DriftPilot::slideCorner).min(0);
+  b.field("progress", &DriftPilot::progress);
+  b.field("targetSpeed", &DriftPilot::targetSpeed);
+  b.op("engage", &DriftPilot::engage);
+  b.op("release", &DriftPilot::release);
+}
+
+void DriftPilot::release() {
+  on = false;
+  if (auto* car = object().getComponent<CarController>()) car->holdDriverInput(std::nullopt);
+}
+
+void DriftPilot::fixedUpdate() {
+  if (!on) return;
+  auto* car = object().getComponent<CarController>();
+  auto* course = world().findObjectOfType<DriftCourse>();
+  if (!car || !course || course->path().points.size() < 2) return;
+  drive(*car, *course);
+}
+
+float DriftPilot::zoneAhead(const DriftCourse& course) const {
+  GameObject* goal = course.nextGoal();
+  if (!goal || !goal->getComponent<zonepoint>()) return 1e30f;
+  // Along the road through the zone: negative once the car is past its middle.
+  Vec3 to = goal->position() - object().position();
+  return dot(to, goal->forward());
+}
+
+float DriftPilot::allowedSpeed(const DriftCourse& course, float from) const {
+  const CoursePath& p = course.path();
+  float best = topSpeed / kKmh;
+  for (size_t i = nearest_; i < p.points.size(); ++i) {
+    float ahead = p.distances[i] - from;
+    if (ahead > kBrakeHorizon) break;
+    float k = curvature(p, i);
+    if (k < 1e-4f) continue;
+    float corner = std::sqrt(cornerGrip / k);
+    best = std::min(best, std::sqrt(corner * corner + 2 * braking * std::max(0.0f, ahead)));
+  }
+  // A hold zone ahead: come to rest in its middle.
+  if (float d = zoneAhead(course); d < 1e29f) best = std::min(best, std::sqrt(2 * braking * std::max(0.0f, d - 1.0f)));
+  return best;
+}
+
+void DriftPilot::drive(CarController& car, const DriftCourse& course) {
+  const CoursePath& p = course.path();
+  Vec3 pos = object().position();
+  // Where the car is along the road: the nearest centreline point, searched a little ahead only, so
+  // a course that passes near itself does not make it jump.
+  size_t best = nearest_;
+  float bestD = 1e30f;
+  for (size_t i = nearest_; i < p.points.size() && p.distances[i] < p.distances[nearest_] + 40; ++i) {
+    float d = distance(p.points[i], Vec3{pos.x, 0, pos.z});
+    if (d < bestD) bestD = d, best = i;
+  }
+  nearest_ = best;
+  progress = p.distances[nearest_];
+
+  float speed = car.forwardSpeed();  // m/s
+  float reach = lookAhead + lookAheadPerSpeed * std::max(0.0f, speed);
+  size_t aim = nearest_;
+  while (aim + 1 < p.points.size() && p.distances[aim] < progress + reach) ++aim;
+  Vec3 target = p.points[aim];
+  if (aim + 1 >= p.points.size()) target = target + headingOf(p.finishYaw) * reach;
+
+  Vec3 fwd = object().forward();
+  float heading = std::atan2(fwd.x, fwd.z);
+  float wanted = std::atan2(target.x - pos.x, target.z - pos.z);
+  float error = wrapRadians(wanted - heading);  // positive: the target is to the right
+
+  float limit = allowedSpeed(course, progress);
+  targetSpeed = limit * kKmh;
+  DriveInput in;
+  in.steer = std::clamp(steerGain * error, -1.0f, 1.0f);
+  if (speed < limit - 0.5f) {
+    in.throttle = std::clamp((limit - speed) / 4.0f, 0.35f, 1.0f);
+  } else if (speed > limit + 1.0f) {
+    in.brake = std::clamp((speed - limit) / 3.0f, 0.2f, 1.0f);
+  }
+  // Holding in a zone: stand on the brake until it lets the car go.
+  if (zoneAhead(course) < 2.5f) {
+    in.throttle = 0;
+    in.brake = 1;
+    in.handbrake = 1;
+  }
+  // The slide: a short pull of the handbrake as the car turns in to a big corner at speed.
+  if (slide && speed > 12) {
+    for (auto& c : p.corners) {
+      float toApex = distance(c.apex, pos);
+      if (c.degrees >= slideCorner && toApex < c.radius * 0.6f + 6 && std::abs(error) > 0.12f) {
+        in.handbrake = 1;
+        break;
+      }
+    }
+  }
+  // Held, as the script holds its inputs: the player's own controls would otherwise undo it.
+  car.holdDriverInput(in);
+}
+
+}  // namespace zv::game

@@ -1,0 +1,48 @@
+#include "game/modes/parking/Paraver.h"
+
+#include <charconv>
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Widgets.h"
+#include "game/modes/parking/ParkRewards.h"
+#include "game/progress/Keys.h"
+#include "game/progress/Money.h"
+
+namespace zv::game {
+
+std::string shortNumber(double value) {
+  char buf[32];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, static_cast<float>(value));
+  return ec == std::errc() ? std::string(buf, end) : std::string("0");
+}
+
+// Paid in awake, the moment the panel first shows, so the store holds the new balance in the very
+// frame the finish happens.
+void Paraver::awake() {
+  ProgressStore& store = engine().store();
+  if (auto reward = parkReward(store.readInt(keys::kPrklevels))) {
+    creditMoney(store, *reward);
+    money = static_cast<float>(*reward);
+  }
+  givemoney_ = static_cast<float>(store.readInt(keys::kParas)) - money;
+  if (totalmoney) totalmoney->text = shortNumber(givemoney_);
+}
+
+void Paraver::update() {
+  if (givemoneytex) givemoneytex->text = "+" + shortNumber(givemoney);
+  if (givemoney >= money)
+    givemoney = money;
+  else
+    givemoney += kStepPerFrame * static_cast<float>(engine().time().timeScale);
+  if (totalmoney) totalmoney->text = shortNumber(givemoney_ + givemoney);
+}
+
+void Paraver::describe(ClassBuilder<Paraver>& b) {
+  b.field("totalmoney", &Paraver::totalmoney);
+  b.field("givemoneytex", &Paraver::givemoneytex);
+  b.field("givemoney", &Paraver::givemoney);
+  b.readOnly("_givemoney", [](const Paraver& p) { return p.givemoney_; });
+  b.field("money", &Paraver::money);
+}
+
+}  // namespace zv::game

@@ -1,0 +1,223 @@
+#include "game/modes/parking/ParkManager.h"
+
+#include <cmath>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/Widgets.h"
+#include "game/ads/reklamkontrol.h"
+#include "game/modes/parking/ParkRewards.h"
+#include "game/progress/Keys.h"
+#include "vehicle/CarController.h"
+
+namespace zv::game {
+
+namespace {
+
+constexpr Color kWhite = Color::rgb8(255, 255, 255);
+constexpr Color kYellow = Color::rgb8(255, 235, 4);
+constexpr Color kBlue = Color::rgb8(0, 0, 255);
+constexpr Color kRed = Color::rgb8(255, 0, 0);
+constexpr Color kGreen = Color::rgb8(0, 255, 0);
+
+void setShown(const Ref<GameObject>& o, bool shown) {
+  if (o) o->setActive(shown);
+}
+
+bool shown(const Ref<GameObject>& o) {
+  return o && o->activeSelf();
+}
+
+}  // namespace
+
+void ParkManager::start() {
+  reklamcode = Ref<reklamkontrol>();
+  if (auto* ads = world().findObjectOfType<reklamkontrol>()) reklamcode = ads->object().getRef<reklamkontrol>();
+  signaltime = kSignalDelay;
+  object().setLayer(0);
+  car = object().getRef<CarController>();
+  if (car) {
+    car->maxEngineTorque = kParkingTorque;
+    car->useNOS = false;
+    car->useTurbo = false;
+    car->useExhaustFlame = false;
+  }
+  crashedsay = 0;
+  crashed = false;
+  hideHints();
+  say = kHoldSeconds;
+  setMarking(kWhite);
+  col_ = false;
+  col2_ = false;
+  setShown(CanvasOver, false);
+  setShown(CanvasFinish, false);
+  if (gamemusic) gamemusic->play();
+  crash = 0;
+}
+
+// The indicators belong to the scene's active player car: in a parking level the one this
+// controller sits on.
+CarController* ParkManager::indicatorCar() const {
+  return car.get();
+}
+
+void ParkManager::fixedUpdate() {
+  CarController* c = car.get();
+  if (!c) return;
+  direksiyonaci = static_cast<int>(std::trunc(c->frontLeftSteerAngle()));
+  CarController* lights = indicatorCar();
+  if (!lights) return;
+  const float step = engine().time().dt();
+  if (direksiyonaci >= kSignalOnDegrees || direksiyonaci <= -kSignalOnDegrees) {
+    signaltime -= step;
+    if (signaltime < 0) {
+      lights->setIndicator(direksiyonaci > 0 ? Indicator::Right : Indicator::Left);
+      signalacik = true;
+      signaltime = 0;
+    }
+  }
+  if (direksiyonaci >= -kSignalOffDegrees && direksiyonaci <= kSignalOffDegrees &&
+      c->indicatorState() != Indicator::Off && signalacik) {
+    signaltime = kSignalDelay;
+    lights->setIndicator(Indicator::Off);
+    signalacik = false;
+  }
+}
+
+void ParkManager::update() {
+  if (crash != labelCount_) {
+    labelCount_ = crash;
+    label_ = std::to_string(crash) + "/" + std::to_string(kHitLimit);
+  }
+  if (LifeLabel) LifeLabel->text = label_;
+  const float frame = engine().time().dt();
+  if (crashed) {
+    crashedsay += frame;
+    if (crashedsay >= kHitGrace) {
+      crashed = false;
+      crashedsay = 0;
+    }
+  }
+  if (shown(wait)) say -= frame;
+  if (!col_) say = kHoldSeconds;
+  if (!col2_) {
+    say = kHoldSeconds;
+  } else if (say <= 0) {
+    finish();
+    say = kParkedHold;
+  }
+  if (crash >= kHitLimit) {
+    gameOver();
+    crash = 0;
+  }
+}
+
+void ParkManager::onCollisionEnter(const Contact& contact) {
+  engine().log().write("DEBUGHIT", (contact.other ? contact.other->path() : "?") + " t=" + std::to_string(engine().time().time) + " imp=" + std::to_string(contact.impulse) + " p=" + std::to_string(contact.point.x) + "," + std::to_string(contact.point.y) + "," + std::to_string(contact.point.z)+ " car=" + std::to_string(object().position().y));
+  if (crashed) return;
+  ++crash;
+  if (crashses) crashses->play();
+  crashed = true;
+}
+
+void ParkManager::onTriggerEnter(GameObject& other) {
+  if (gameoverf) return;
+  const std::string& name = other.name();
+  bool* mine = name == "col1" ? &col_ : name == "col2" ? &col2_ : nullptr;
+  if (!mine) return;
+  *mine = true;
+  const bool both = col_ && col2_;
+  setMarking(both ? kBlue : kYellow);
+  showHints(!both, both);
+}
+
+void ParkManager::onTriggerExit(GameObject& other) {
+  const std::string& name = other.name();
+  bool* mine = name == "col1" ? &col_ : name == "col2" ? &col2_ : nullptr;
+  if (!mine) return;
+  *mine = false;
+  if (col_ || col2_) {
+    setMarking(kYellow);
+    showHints(true, false);
+  } else {
+    setMarking(kRed);
+    hideHints();
+  }
+}
+
+void ParkManager::setMarking(Color color) {
+  if (!finishcol.empty()) engine().materials().get(finishcol)->color = color;
+}
+
+void ParkManager::showHints(bool showReady, bool showWait) {
+  setShown(ready, showReady);
+  setShown(wait, showWait);
+}
+
+void ParkManager::hideHints() {
+  setShown(ready, false);
+  setShown(wait, false);
+  setShown(oke, false);
+}
+
+void ParkManager::stopCar() {
+  CarController* c = car.get();
+  if (!c) return;
+  c->canControl = false;
+  c->fuelInput = 0;
+  // Held on the brake so a car that ends on a slope or still rolling stays where the run ended.
+  c->brakeInput = 1;
+  c->stopEngine();
+}
+
+void ParkManager::showBanner() {
+  if (reklamcode) reklamcode->bannerAdac();
+}
+
+void ParkManager::finish() {
+  setMarking(kGreen);
+  hideHints();
+  if (gamemusic) gamemusic->stop();
+  stopCar();
+  setShown(CanvasOver, false);
+  setShown(CanvasFinish, true);
+  writeParkProgress(engine().store(), engine().store().readInt(keys::kPrklevels));
+  showBanner();
+}
+
+void ParkManager::gameOver() {
+  hideHints();
+  if (gamemusic) gamemusic->stop();
+  gameoverf = true;
+  stopCar();
+  setShown(CanvasOver, true);
+  setShown(CanvasFinish, false);
+  showBanner();
+  engine().log().write("gameover");
+}
+
+void ParkManager::describe(ClassBuilder<ParkManager>& b) {
+  b.field("car", &ParkManager::car);
+  b.field("LifeLabel", &ParkManager::LifeLabel);
+  b.field("CanvasOver", &ParkManager::CanvasOver);
+  b.field("CanvasFinish", &ParkManager::CanvasFinish);
+  b.field("finishcol", &ParkManager::finishcol);
+  b.field("gameoverf", &ParkManager::gameoverf);
+  b.readOnly("col", [](const ParkManager& p) { return p.col_; });
+  b.readOnly("col2", [](const ParkManager& p) { return p.col2_; });
+  b.field("crashed", &ParkManager::crashed);
+  b.field("crashedsay", &ParkManager::crashedsay).min(0);
+  b.field("say", &ParkManager::say);
+  b.field("ready", &ParkManager::ready);
+  b.field("wait", &ParkManager::wait);
+  b.field("oke", &ParkManager::oke);
+  b.field("gamemusic", &ParkManager::gamemusic);
+  b.field("crashses", &ParkManager::crashses);
+  b.field("direksiyonaci", &ParkManager::direksiyonaci);
+  b.field("signaltime", &ParkManager::signaltime);
+  b.field("signalacik", &ParkManager::signalacik);
+  b.field("crash", &ParkManager::crash).min(0);
+  b.field("reklamcode", &ParkManager::reklamcode);
+}
+
+}  // namespace zv::game

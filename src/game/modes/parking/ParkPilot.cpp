@@ -1,0 +1,172 @@
+#include "game/modes/parking/ParkPilot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "game/modes/parking/ParkLevels.h"
+#include "game/modes/parking/ParkRewards.h"
+#include "game/progress/Keys.h"
+#include "vehicle/CarController.h"
+#include "vehicle/WheelCollider.h"
+
+namespace zv::game {
+
+namespace {
+
+constexpr float kArrived = 0.02f;      // m of way left that counts as there
+constexpr float kStill = 0.05f;        // m/s that counts as standing
+constexpr float kTurnPause = 0.4f;     // s stood before driving off the other way
+constexpr size_t kSearchAhead = 40;    // points of way searched for the nearest (4 m)
+
+Vec3 flat(Vec3 v) {
+  return {v.x, 0, v.z};
+}
+
+Vec3 headingOf(float yawDegrees) {
+  return {std::sin(yawDegrees * kDegToRad), 0, std::cos(yawDegrees * kDegToRad)};
+}
+
+}  // namespace
+
+void ParkPilot::start() {
+  car_ = object().getComponent<CarController>();
+  if (!car_) return;
+  if (car_->rearLeftWheel) rearAxle_ = -car_->rearLeftWheel->object().localPosition().z;
+  if (car_->frontLeftWheel) wheelbase_ = car_->frontLeftWheel->object().localPosition().z + rearAxle_;
+}
+
+void ParkPilot::go() {
+  const int level = engine().store().readInt(keys::kPrklevels);
+  if (!car_ || level < 1 || level > kParkLevelCount || wheelbase_ <= 0) {
+    engine().log().write("error", "the level-check driver has no car or level");
+    return;
+  }
+  const ParkLevel& row = parkLevels()[static_cast<size_t>(level - 1)];
+  route_ = traceRoute(row.route, row.start, kParkCar);
+  along_.clear();
+  for (const RouteLeg& l : route_.legs) {
+    std::vector<float> s(l.points.size(), 0);
+    for (size_t i = 1; i < l.points.size(); ++i) s[i] = s[i - 1] + distance(l.points[i - 1].rear, l.points[i].rear);
+    along_.push_back(std::move(s));
+  }
+  leg = 0;
+  nearest_ = 0;
+  stopping_ = false;
+  arrived = false;
+  driving = !route_.legs.empty();
+}
+
+void ParkPilot::hold(float handbrake) {
+  DriveInput in;
+  in.handbrake = handbrake;
+  car_->holdDriverInput(in);
+}
+
+float ParkPilot::remaining(const RouteLeg& l, Vec3 rear) {
+  const auto& s = along_[static_cast<size_t>(leg)];
+  const size_t last = std::min(l.points.size() - 1, nearest_ + kSearchAhead);
+  float best = 1e9f;
+  for (size_t i = nearest_; i <= last; ++i) {
+    const float d = (flat(l.points[i].rear) - rear).lengthSq();
+    if (d < best) best = d, nearest_ = i;
+  }
+  offPath = std::sqrt(best);
+  // Past the nearest point by its projection onto the way's direction there.
+  const Vec3 dir = headingOf(l.points[nearest_].yaw) * static_cast<float>(l.dir);
+  return s.back() - s[nearest_] - dot(rear - flat(l.points[nearest_].rear), dir);
+}
+
+float ParkPilot::steerFor(const RouteLeg& l, Vec3 rear, float yaw, float speed) {
+  const auto& s = along_[static_cast<size_t>(leg)];
+  const float wantAt = s[nearest_] + lookahead;
+  Vec3 target;
+  if (wantAt >= s.back()) {
+    // Past the end the way runs on straight, so the car comes into the stop square.
+    const RoutePoint& end = l.points.back();
+    target = flat(end.rear) + headingOf(end.yaw) * (static_cast<float>(l.dir) * (wantAt - s.back()));
+  } else {
+    size_t j = nearest_;
+    while (j + 1 < s.size() && s[j] < wantAt) ++j;
+    target = flat(l.points[j].rear);
+  }
+  const Vec3 motion = headingOf(yaw) * static_cast<float>(l.dir);
+  const Vec3 toTarget = target - rear;
+  const float reach = std::max(0.3f, toTarget.length());
+  const float sinAlpha = dot(toTarget / reach, Vec3{motion.z, 0, -motion.x});
+  // Backwards, the same bend asks for the opposite lock.
+  const float lock = static_cast<float>(l.dir) * std::atan(2 * wheelbase_ * sinAlpha / reach) * kRadToDeg;
+  const float t = std::clamp(speed * 3.6f / std::max(0.1f, car_->highSpeedSteerAngleAtSpeed), 0.0f, 1.0f);
+  const float maxLock = car_->maxSteerAngle + (car_->highSpeedSteerAngle - car_->maxSteerAngle) * t;
+  return std::clamp(lock / std::max(1.0f, maxLock), -1.0f, 1.0f);
+}
+
+ParkPilot::Pace ParkPilot::pace(float wanted, float speed) const {
+  Pace p;
+  if (speed < wanted) p.throttle = std::clamp(0.25f + 1.2f * (wanted - speed), 0.0f, 1.0f);
+  if (speed > wanted + 0.15f) p.handbrake = std::clamp(0.5f * (speed - wanted), 0.0f, 1.0f);
+  return p;
+}
+
+void ParkPilot::fixedUpdate() {
+  if (!driving || !car_) return;
+  const float dt = engine().time().dt();
+  { static int n = 0; if (++n % 25 == 0) { Vec3 p = object().position(); engine().log().write("DEBUGPOS", std::to_string(engine().time().time) + " " + std::to_string(p.x) + " " + std::to_string(p.y) + " " + std::to_string(p.z) + " leg " + std::to_string(leg) + " off " + std::to_string(offPath) + " v " + std::to_string(car_->forwardSpeed()) + " steer " + std::to_string(car_->steerInput)); } }
+  const float speed = car_->forwardSpeed();  // m/s, negative backwards
+  if (arrived) {
+    hold(1);
+    return;
+  }
+  const RouteLeg& l = route_.legs[static_cast<size_t>(leg)];
+  const bool last = static_cast<size_t>(leg) + 1 == route_.legs.size();
+  if (stopping_) {
+    hold(1);
+    standing_ = std::abs(speed) < kStill ? standing_ + dt : 0;
+    if (standing_ < (l.stage ? stageHold : kTurnPause)) return;
+    if (last) {
+      arrived = true;
+      return;
+    }
+    ++leg;
+    nearest_ = 0;
+    stopping_ = false;
+    return;
+  }
+  const Vec3 heading = flat(object().forward()).normalized();
+  const float yaw = std::atan2(heading.x, heading.z) * kRadToDeg;
+  const Vec3 rear = flat(object().position()) - heading * rearAxle_;
+  float left = remaining(l, rear);
+  // Stages and the slot are reached by the car's centre, which sits further from the rear axle on a
+  // longer car than on the one the way was traced for.
+  if (l.stage || last) left += static_cast<float>(l.dir) * (kParkCar.rearAxle - rearAxle_);
+  if (left <= kArrived) {
+    stopping_ = true;
+    standing_ = 0;
+    hold(1);
+    return;
+  }
+  const size_t ahead = std::min(l.points.size() - 1, nearest_ + 25);
+  const bool turning = std::abs(l.points[ahead].yaw - l.points[nearest_].yaw) > 1.0f;
+  const float wanted = std::min(turning ? turnSpeed : cruiseSpeed, 0.25f + 0.9f * left);
+  const Pace p = pace(wanted, speed * static_cast<float>(l.dir));
+  DriveInput in;
+  // The automatic gearbox backs up on the brake pedal and goes forward on the throttle.
+  (l.dir > 0 ? in.throttle : in.brake) = p.throttle;
+  in.handbrake = p.handbrake;
+  in.steer = steerFor(l, rear, yaw, std::abs(speed));
+  car_->holdDriverInput(in);
+}
+
+void ParkPilot::describe(ClassBuilder<ParkPilot>& b) {
+  b.field("cruiseSpeed", &ParkPilot::cruiseSpeed).min(0.1);
+  b.field("turnSpeed", &ParkPilot::turnSpeed).min(0.1);
+  b.field("lookahead", &ParkPilot::lookahead).min(0.3);
+  b.field("stageHold", &ParkPilot::stageHold).min(0);
+  b.readOnly("driving", [](const ParkPilot& p) { return p.driving; });
+  b.readOnly("arrived", [](const ParkPilot& p) { return p.arrived; });
+  b.readOnly("leg", [](const ParkPilot& p) { return p.leg; });
+  b.readOnly("offPath", [](const ParkPilot& p) { return p.offPath; });
+  b.op("go", &ParkPilot::go);
+}
+
+}  // namespace zv::game

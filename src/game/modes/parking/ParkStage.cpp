@@ -1,0 +1,97 @@
+#include "game/modes/parking/ParkStage.h"
+
+#include "engine/core/Engine.h"
+
+namespace zv::game {
+
+namespace {
+
+constexpr Color kWhite = Color::rgb8(255, 255, 255);
+constexpr Color kYellow = Color::rgb8(255, 235, 4);
+constexpr Color kBlue = Color::rgb8(0, 0, 255);
+constexpr Color kRed = Color::rgb8(255, 0, 0);
+constexpr Color kGreen = Color::rgb8(0, 255, 0);
+
+void setShown(const Ref<GameObject>& o, bool shown) {
+  if (o) o->setActive(shown);
+}
+
+}  // namespace
+
+void ParkStage::awake() {
+  setShown(nextpoint, false);
+}
+
+void ParkStage::start() {
+  setShown(ready, false);
+  setShown(wait, false);
+  setShown(oke, false);
+  say2 = kHoldSeconds;
+  say3 = 0;
+  setMarking(kWhite);
+  first_ = false;
+  second_ = false;
+  setShown(nextpoint, false);
+}
+
+void ParkStage::onTriggerEnter(GameObject& other) {
+  if (done_) return;
+  const std::string& name = other.name();
+  const bool isFirst = name == firstName_, isSecond = name == secondName_;
+  if (!isFirst && !isSecond) return;
+  (isFirst ? first_ : second_) = true;
+  setMarking(kYellow);
+  setShown(ready, true);
+  setShown(wait, false);
+  if ((isSecond && first_) || (isFirst && second_)) {
+    setMarking(kBlue);
+    setShown(ready, false);
+    setShown(wait, true);
+  }
+}
+
+void ParkStage::onTriggerExit(GameObject& other) {
+  if (done_) return;
+  const std::string& name = other.name();
+  const bool isFirst = name == firstName_, isSecond = name == secondName_;
+  if (!isFirst && !isSecond) return;
+  (isFirst ? first_ : second_) = false;
+  setMarking(kRed);
+  setShown(ready, false);
+  setShown(wait, false);
+  setShown(oke, false);
+}
+
+void ParkStage::update() {
+  if (done_) return;
+  const float frame = engine().time().dt();
+  if (wait && wait->activeSelf()) say2 -= frame;
+  if (!first_) say2 = kHoldSeconds;
+  if (!second_) {
+    say2 = kHoldSeconds;
+  } else if (say2 <= 0) {
+    say2 = 0;
+    completeStep();
+    say3 += frame;
+  }
+}
+
+void ParkStage::completeStep() {
+  setMarking(kGreen);
+  setShown(wait, false);
+  setShown(ready, false);
+  setShown(oke, true);
+  if (say3 < kDoneSeconds) return;
+  setShown(oke, false);
+  setShown(point, false);
+  setShown(nextpoint, true);
+  setMarking(kWhite);
+  done_ = true;
+  world().destroy(*this);
+}
+
+void ParkStage::setMarking(Color color) {
+  if (!finishcol.empty()) engine().materials().get(finishcol)->color = color;
+}
+
+}  // namespace zv::game

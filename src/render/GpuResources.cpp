@@ -1,0 +1,113 @@
+#include "render/GpuResources.h"
+
+#include <filesystem>
+
+#include "engine/core/Log.h"
+
+namespace zv::render {
+
+GpuMesh uploadMesh(const MeshData& data) {
+  GpuMesh m;
+  gl::GenVertexArrays(1, &m.vao);
+  gl::GenBuffers(1, &m.vbo);
+  gl::GenBuffers(1, &m.ibo);
+  gl::BindVertexArray(m.vao);
+  gl::BindBuffer(GL_ARRAY_BUFFER, m.vbo);
+  gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(Vertex)),
+                 data.vertices.data(), GL_STATIC_DRAW);
+  gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
+  gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(uint32_t)),
+                 data.indices.data(), GL_STATIC_DRAW);
+  const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+  auto at = [](size_t offset) { return reinterpret_cast<const void*>(offset); };
+  gl::EnableVertexAttribArray(0);
+  gl::VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, px)));
+  gl::EnableVertexAttribArray(1);
+  gl::VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, nx)));
+  gl::EnableVertexAttribArray(2);
+  gl::VertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, u)));
+  gl::EnableVertexAttribArray(3);
+  gl::VertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(Vertex, r)));
+  gl::BindVertexArray(0);
+  m.indexCount = static_cast<GLsizei>(data.indices.size());
+  m.radius = data.radius();
+  return m;
+}
+
+void releaseMesh(GpuMesh& m) {
+  if (m.vao) gl::DeleteVertexArrays(1, &m.vao);
+  if (m.vbo) gl::DeleteBuffers(1, &m.vbo);
+  if (m.ibo) gl::DeleteBuffers(1, &m.ibo);
+  m = {};
+}
+
+MeshCache::~MeshCache() {
+  for (auto& [name, m] : meshes_) releaseMesh(m);
+}
+
+const GpuMesh& MeshCache::get(const std::string& name) {
+  auto it = meshes_.find(name);
+  if (it != meshes_.end()) return it->second;
+  MeshData data;
+  if (!buildMesh(name, data)) log_.write("render", "unknown mesh \"" + name + "\", drawn as a box");
+  return meshes_.emplace(name, uploadMesh(data)).first->second;
+}
+
+GpuTexture uploadTexture(const TextureData& data, bool mipmaps) {
+  GpuTexture t;
+  t.width = data.width;
+  t.height = data.height;
+  gl::GenTextures(1, &t.id);
+  gl::BindTexture(GL_TEXTURE_2D, t.id);
+  gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, data.width, data.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 data.rgba.data());
+  GLint wrap = data.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+  if (mipmaps) gl::GenerateMipmap(GL_TEXTURE_2D);
+  return t;
+}
+
+TextureCache::~TextureCache() {
+  for (auto& [name, t] : textures_)
+    if (t.id) gl::DeleteTextures(1, &t.id);
+}
+
+const GpuTexture& TextureCache::get(const std::string& name) {
+  auto it = textures_.find(name);
+  if (it != textures_.end()) return it->second;
+  TextureData data;
+  if (!buildProceduralTexture(name, data)) {
+    namespace fs = std::filesystem;
+    std::string error;
+    bool ok = false;
+    // Only plain file names: a texture name never reaches outside the textures folder.
+    bool plain = !name.empty() && name.find("..") == std::string::npos && name.find('/') == std::string::npos;
+    fs::path dir = fs::path(assetsDir_) / "textures";
+    for (const char* ext : {"", ".png", ".jpg"}) {
+      fs::path p = dir / (name + ext);
+      std::error_code ec;
+      if (plain && fs::is_regular_file(p, ec)) {
+        ok = loadImageFile(p.string(), data, error);
+        break;
+      }
+    }
+    if (!ok) {
+      log_.write("render", "texture \"" + name + "\": " + (error.empty() ? "not found" : error) +
+                               "; using the placeholder");
+      data = placeholderTexture();
+    }
+  }
+  return textures_.emplace(name, uploadTexture(data, true)).first->second;
+}
+
+void TextureCache::put(const std::string& name, const TextureData& data) {
+  auto it = textures_.find(name);
+  if (it != textures_.end() && it->second.id) gl::DeleteTextures(1, &it->second.id);
+  textures_[name] = uploadTexture(data, true);
+}
+
+}  // namespace zv::render

@@ -1,0 +1,62 @@
+#pragma once
+// Meshes and textures on the GPU, made on first use and kept by name for the renderer's life.
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "render/Gl.h"
+#include "render/MeshData.h"
+#include "render/TextureData.h"
+
+namespace zv {
+class Log;
+}
+
+namespace zv::render {
+
+struct GpuMesh {
+  GLuint vao = 0, vbo = 0, ibo = 0;
+  GLsizei indexCount = 0;
+  float radius = 0.87f;  // bounding sphere of the unit mesh
+};
+
+class MeshCache {
+ public:
+  explicit MeshCache(Log& log) : log_(log) {}
+  ~MeshCache();
+  // The mesh of a name; an unknown name logs once and draws as a box.
+  const GpuMesh& get(const std::string& name);
+
+ private:
+  Log& log_;
+  std::unordered_map<std::string, GpuMesh> meshes_;
+};
+
+GpuMesh uploadMesh(const MeshData& data);
+void releaseMesh(GpuMesh& mesh);
+
+struct GpuTexture {
+  GLuint id = 0;
+  int width = 0, height = 0;
+};
+
+class TextureCache {
+ public:
+  // Textures are built in code by name, or read from `assetsDir`/textures/NAME(.png|.jpg).
+  TextureCache(Log& log, std::string assetsDir) : log_(log), assetsDir_(std::move(assetsDir)) {}
+  ~TextureCache();
+  // The texture of a name; anything that cannot be had logs once and gets the placeholder.
+  const GpuTexture& get(const std::string& name);
+  // Pixels made at run time (downloaded pictures) under a name; replaces an earlier one.
+  void put(const std::string& name, const TextureData& data);
+
+ private:
+  Log& log_;
+  std::string assetsDir_;
+  std::unordered_map<std::string, GpuTexture> textures_;
+};
+
+GpuTexture uploadTexture(const TextureData& data, bool mipmaps);
+
+}  // namespace zv::render

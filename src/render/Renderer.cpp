@@ -1,0 +1,136 @@
+#include "render/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/core/Engine.h"
+#include "engine/graphics/Graphics.h"
+
+namespace zv::render {
+
+Renderer::Renderer(Log& log, std::string assetsDir, std::string fontDir)
+    : log_(log), meshes_(log), textures_(log, std::move(assetsDir)), fonts_(log, fontDir) {}
+
+Renderer::~Renderer() {
+  if (emptyVao_) gl::DeleteVertexArrays(1, &emptyVao_);
+}
+
+std::string Renderer::init() {
+  if (auto e = uiShader_.build(kUiVertex, kUiFragment, "aPos,aUv,aColor,aMode"); !e.empty()) return "ui " + e;
+  if (auto e = blurShader_.build(kFullscreenVertex, kBlurFragment, ""); !e.empty()) return "blur " + e;
+  if (auto e = copyShader_.build(kFullscreenVertex, kCopyFragment, ""); !e.empty()) return "copy " + e;
+  batch_ = std::make_unique<Batch2D>();
+  batch_->beforeDraw = [this] { fonts_.sync(); };
+  scene_ = std::make_unique<SceneRenderer>(log_, meshes_, textures_, fonts_);
+  if (auto e = scene_->init(); !e.empty()) return e;
+  ui_ = std::make_unique<UiRenderer>(fonts_, textures_);
+  gl::GenVertexArrays(1, &emptyVao_);
+  return {};
+}
+
+bool Renderer::blurWanted(Engine& engine, float& radius) const {
+  for (auto& o : engine.world().objects()) {
+    if (!o->activeInHierarchy() || o->removalPending()) continue;
+    auto* b = o->getComponent<BlurEffect>();
+    if (b && b->enabled() && b->on && b->radius > 0) {
+      radius = b->radius;
+      return true;
+    }
+  }
+  return false;
+}
+
+void Renderer::blur(float radiusPx) {
+  // At half size, two passes of a nine-tap Gaussian per round; wider radii take more rounds.
+  int hw = std::max(1, sceneTarget_.width() / 2), hh = std::max(1, sceneTarget_.height() / 2);
+  blurA_.ensure(hw, hh, false);
+  blurB_.ensure(hw, hh, false);
+  gl::BindFramebuffer(GL_READ_FRAMEBUFFER, sceneTarget_.fbo());
+  gl::BindFramebuffer(GL_DRAW_FRAMEBUFFER, blurA_.fbo());
+  gl::BlitFramebuffer(0, 0, sceneTarget_.width(), sceneTarget_.height(), 0, 0, hw, hh, GL_COLOR_BUFFER_BIT,
+                      GL_LINEAR);
+  blurShader_.use();
+  gl::Uniform1i(blurShader_.uniform("uTex"), 0);
+  GLint step = blurShader_.uniform("uStep");
+  gl::BindVertexArray(emptyVao_);
+  gl::Viewport(0, 0, hw, hh);
+  int rounds = std::clamp(static_cast<int>(std::ceil(radiusPx / 8.0f)), 1, 4);
+  float spread = radiusPx * 0.5f / (4.0f * rounds);  // half-size texels between taps
+  for (int i = 0; i < rounds; ++i) {
+    gl::BindFramebuffer(GL_FRAMEBUFFER, blurB_.fbo());
+    gl::BindTexture(GL_TEXTURE_2D, blurA_.texture());
+    gl::Uniform2f(step, spread / hw, 0);
+    gl::DrawArrays(GL_TRIANGLES, 0, 3);
+    gl::BindFramebuffer(GL_FRAMEBUFFER, blurA_.fbo());
+    gl::BindTexture(GL_TEXTURE_2D, blurB_.texture());
+    gl::Uniform2f(step, 0, spread / hh);
+    gl::DrawArrays(GL_TRIANGLES, 0, 3);
+    drawCalls_ += 2;
+  }
+}
+
+void Renderer::render(Engine& engine, int width, int height, GLuint target) {
+  drawCalls_ = 0;
+  batch_->resetStats();
+  Letterbox box = Letterbox::fit(width, height);
+  int vx = static_cast<int>(box.x), vw = static_cast<int>(std::lround(box.w)),
+      vh = static_cast<int>(std::lround(box.h));
+  // OpenGL counts rows from the bottom.
+  int vy = height - static_cast<int>(box.y) - vh;
+
+  gl::BindFramebuffer(GL_FRAMEBUFFER, target);
+  gl::Viewport(0, 0, width, height);
+  gl::Disable(GL_SCISSOR_TEST);
+  gl::ClearColor(0, 0, 0, 1);
+  gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+  float radius = 0;
+  if (blurWanted(engine, radius) && sceneTarget_.ensure(vw, vh, true)) {
+    gl::BindFramebuffer(GL_FRAMEBUFFER, sceneTarget_.fbo());
+    scene_->draw(engine.world(), 0, 0, vw, vh, *batch_, uiShader_);
+    drawCalls_ += scene_->drawCalls();
+    blur(radius * box.scale);
+    gl::BindFramebuffer(GL_FRAMEBUFFER, target);
+    gl::Viewport(vx, vy, vw, vh);
+    copyShader_.use();
+    gl::Uniform1i(copyShader_.uniform("uTex"), 0);
+    gl::Uniform1f(copyShader_.uniform("uDim"), 0.85f);
+    gl::ActiveTexture(GL_TEXTURE0);
+    gl::BindTexture(GL_TEXTURE_2D, blurA_.texture());
+    gl::BindVertexArray(emptyVao_);
+    gl::DrawArrays(GL_TRIANGLES, 0, 3);
+    ++drawCalls_;
+  } else {
+    scene_->draw(engine.world(), vx, vy, vw, vh, *batch_, uiShader_);
+    drawCalls_ += scene_->drawCalls();
+  }
+
+  int before = batch_->drawCalls();
+  ui_->draw(engine.world(), box, width, height, *batch_, uiShader_);
+  drawCalls_ += batch_->drawCalls() - before;
+  if (overlay_) drawOverlay(width, height);
+  gl::BindVertexArray(0);
+}
+
+void Renderer::drawOverlay(int width, int height) {
+  char line[160];
+  std::snprintf(line, sizeof(line), "%.0f fps   frame %.2f ms   physics %.2f ms   draw calls %d",
+                timings_.fps, timings_.frameMs, timings_.physicsMs, drawCalls_);
+  Font& f = fonts_.regular();
+  float size = std::max(14.0f, height / 45.0f);
+  float w = f.measure(line) * size + size;
+  gl::Viewport(0, 0, width, height);
+  gl::Enable(GL_BLEND);
+  gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  batch_->begin(uiShader_, Mat4::ortho(0, static_cast<float>(width), static_cast<float>(height), 0, -1, 1));
+  batch_->rect(4, 4, 4 + w, 4 + size * 1.6f, {0, 0, 0, 0.65f});
+  TextLayout layout;
+  layout.draw(*batch_, f, fonts_.atlas(f), line, Rect{4 + size * 0.5f, 4, w, size * 1.6f}, size,
+              {0.6f, 1, 0.6f, 1}, 0, false);
+  batch_->flush();
+  gl::Disable(GL_BLEND);
+  ++drawCalls_;
+}
+
+}  // namespace zv::render

@@ -1,0 +1,67 @@
+#pragma once
+// The renderer of the window front end: the scene as its drawing camera sees it, the full-screen
+// blur when a blur effect is on, the UI on top, and the developer overlay (F3). Needs a current
+// OpenGL 3.3 context whose entry points are loaded (gl::load).
+#include <memory>
+#include <string>
+
+#include "render/Batch2D.h"
+#include "render/FontSet.h"
+#include "render/GpuResources.h"
+#include "render/RenderTarget.h"
+#include "render/SceneRenderer.h"
+#include "render/Shader.h"
+#include "render/UiRenderer.h"
+
+namespace zv {
+class Engine;
+}
+
+namespace zv::render {
+
+// What the developer overlay shows; the front end measures it.
+struct FrameTimings {
+  double fps = 0;
+  double frameMs = 0;    // real time of the whole last frame
+  double physicsMs = 0;  // real time spent in its fixed steps
+};
+
+class Renderer {
+ public:
+  Renderer(Log& log, std::string assetsDir, std::string fontDir = "/usr/share/fonts/truetype/dejavu");
+  ~Renderer();
+  // Compiles the shaders and makes the shadow map; an empty string or what failed.
+  std::string init();
+
+  // Draws the engine's scene and UI into framebuffer `target` (0: the window) of w × h pixels,
+  // letter-boxed to the reference screen's shape.
+  void render(Engine& engine, int width, int height, GLuint target = 0);
+
+  void setOverlay(bool on) { overlay_ = on; }
+  bool overlay() const { return overlay_; }
+  void setTimings(const FrameTimings& t) { timings_ = t; }
+  // Draw calls of the last frame (scene, shadows, UI and overlay).
+  int drawCalls() const { return drawCalls_; }
+  TextureCache& textures() { return textures_; }
+
+ private:
+  bool blurWanted(Engine& engine, float& radius) const;
+  void blur(float radiusPx);
+  void drawOverlay(int width, int height);
+
+  Log& log_;
+  MeshCache meshes_;
+  TextureCache textures_;
+  FontSet fonts_;
+  std::unique_ptr<Batch2D> batch_;
+  std::unique_ptr<SceneRenderer> scene_;
+  std::unique_ptr<UiRenderer> ui_;
+  Shader uiShader_, blurShader_, copyShader_;
+  RenderTarget sceneTarget_, blurA_, blurB_;
+  GLuint emptyVao_ = 0;
+  bool overlay_ = false;
+  FrameTimings timings_;
+  int drawCalls_ = 0;
+};
+
+}  // namespace zv::render

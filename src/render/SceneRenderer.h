@@ -1,0 +1,80 @@
+#pragma once
+// Draws the 3D scene as its drawing camera sees it: the active camera with the highest depth, the
+// first shown sun (a default one when the scene has none), a shadow map from the sun over the part
+// of the world in front of the camera, opaque meshes, world text labels, then see-through meshes
+// from far to near.
+#include <string>
+#include <vector>
+
+#include "render/Batch2D.h"
+#include "render/FontSet.h"
+#include "render/GpuResources.h"
+#include "render/Mat4.h"
+#include "render/Shader.h"
+#include "render/TextDraw.h"
+
+namespace zv {
+class World;
+class GameObject;
+class Camera;
+struct Material;
+}  // namespace zv
+
+namespace zv::render {
+
+// The world matrix of an object: its parents' transforms, then its own.
+Mat4 worldMatrix(const GameObject& object);
+
+class SceneRenderer {
+ public:
+  SceneRenderer(Log& log, MeshCache& meshes, TextureCache& textures, FontSet& fonts);
+  ~SceneRenderer();
+  std::string init();
+
+  // Draws into the bound framebuffer inside the viewport (pixels). Returns false when no camera is
+  // shown (the viewport is then cleared to a neutral sky).
+  bool draw(World& world, int vx, int vy, int vw, int vh, Batch2D& batch, const Shader& uiShader);
+  int drawCalls() const { return drawCalls_; }
+  // The camera that drew last, for whoever needs it (the blur reads its effect).
+  const Camera* lastCamera() const { return camera_; }
+
+  static constexpr int kShadowSize = 2048;      // texels
+  static constexpr float kShadowRange = 45.0f;  // m: half size of the shadowed square
+
+ private:
+  struct Item {
+    const GpuMesh* mesh;
+    GLuint texture;
+    const Material* material;
+    Mat4 model;
+    Vec3 centre;
+    float radius;
+    bool castShadows;
+    float distance;
+  };
+  void gather(World& world);
+  void shadowPass(const Mat4& lightViewProj);
+  void drawItems(const std::vector<Item*>& items, bool transparent);
+  void drawLabels(World& world, const Mat4& viewProj, Batch2D& batch, const Shader& uiShader);
+
+  Log& log_;
+  MeshCache& meshes_;
+  TextureCache& textures_;
+  FontSet& fonts_;
+  Shader lit_, depth_;
+  GLuint shadowFbo_ = 0, shadowTex_ = 0;
+  std::vector<Item> items_;
+  std::vector<Item*> opaque_, transparent_;
+  TextLayout layout_;
+  const Camera* camera_ = nullptr;
+  Vec3 cameraPos_;
+  float planes_[6][4] = {};
+  int drawCalls_ = 0;
+  struct Locations {
+    GLint model, viewProj, lightViewProj, offset, tiling, color, tex, shadow, hasTex, hasShadow, emission,
+        transparent, sunDir, sunColor, sky, ground, camPos, fog, fogDensity, shadowTexel;
+  } loc_{};
+  GLint depthModel_ = -1, depthLightViewProj_ = -1;
+};
+
+}  // namespace zv::render

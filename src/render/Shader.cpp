@@ -1,0 +1,185 @@
+#include "render/Shader.h"
+
+#include <sstream>
+#include <vector>
+
+namespace zv::render {
+
+namespace {
+GLuint compile(GLenum kind, const char* src, std::string& error) {
+  GLuint s = gl::CreateShader(kind);
+  gl::ShaderSource(s, 1, &src, nullptr);
+  gl::CompileShader(s);
+  GLint ok = 0;
+  gl::GetShaderiv(s, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char log[2048] = {};
+    gl::GetShaderInfoLog(s, sizeof(log), nullptr, log);
+    error = std::string(kind == GL_VERTEX_SHADER ? "vertex" : "fragment") + " shader: " + log;
+    gl::DeleteShader(s);
+    return 0;
+  }
+  return s;
+}
+}  // namespace
+
+Shader::~Shader() {
+  if (program_ && gl::DeleteProgram) gl::DeleteProgram(program_);
+}
+
+std::string Shader::build(const char* vertex, const char* fragment, const char* attributes) {
+  std::string error;
+  GLuint vs = compile(GL_VERTEX_SHADER, vertex, error);
+  if (!vs) return error;
+  GLuint fs = compile(GL_FRAGMENT_SHADER, fragment, error);
+  if (!fs) {
+    gl::DeleteShader(vs);
+    return error;
+  }
+  program_ = gl::CreateProgram();
+  gl::AttachShader(program_, vs);
+  gl::AttachShader(program_, fs);
+  std::stringstream names(attributes);
+  std::string name;
+  for (GLuint i = 0; std::getline(names, name, ','); ++i) gl::BindAttribLocation(program_, i, name.c_str());
+  gl::LinkProgram(program_);
+  gl::DeleteShader(vs);
+  gl::DeleteShader(fs);
+  GLint ok = 0;
+  gl::GetProgramiv(program_, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    char log[2048] = {};
+    gl::GetProgramInfoLog(program_, sizeof(log), nullptr, log);
+    return std::string("link: ") + log;
+  }
+  return {};
+}
+
+// Lit surfaces: sun with a shadow map, a sky / ground ambient, a highlight on shiny paint and glass,
+// and distance haze towards the sky colour.
+const char* const kLitVertex = R"(#version 330 core
+in vec3 aPos; in vec3 aNormal; in vec2 aUv; in vec4 aColor;
+uniform mat4 uModel; uniform mat4 uViewProj; uniform mat4 uLightViewProj;
+uniform vec2 uOffset; uniform vec2 uTiling;
+out vec3 vWorld; out vec3 vNormal; out vec2 vUv; out vec4 vColor; out vec4 vLight;
+void main() {
+  vec4 w = uModel * vec4(aPos, 1.0);
+  vWorld = w.xyz;
+  vNormal = mat3(uModel) * aNormal;
+  vUv = aUv * uTiling + uOffset;
+  vColor = aColor;
+  vLight = uLightViewProj * w;
+  gl_Position = uViewProj * w;
+}
+)";
+
+const char* const kLitFragment = R"(#version 330 core
+in vec3 vWorld; in vec3 vNormal; in vec2 vUv; in vec4 vColor; in vec4 vLight;
+uniform vec4 uColor; uniform sampler2D uTex; uniform sampler2DShadow uShadow;
+uniform int uHasTex; uniform int uHasShadow; uniform float uEmission; uniform int uTransparent;
+uniform vec3 uSunDir; uniform vec3 uSunColor; uniform vec3 uSky; uniform vec3 uGround;
+uniform vec3 uCamPos; uniform vec3 uFog; uniform float uFogDensity; uniform float uShadowTexel;
+out vec4 frag;
+float shadowAt(vec3 n) {
+  if (uHasShadow == 0) return 1.0;
+  vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
+  if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+  float bias = 0.0015 + 0.002 * (1.0 - abs(dot(n, uSunDir)));
+  // Two taps of the sampler's own 2 × 2 filtered comparison: soft enough, cheap in software.
+  vec2 o = vec2(0.75 * uShadowTexel);
+  return 0.5 * (texture(uShadow, vec3(p.xy + o, p.z - bias)) + texture(uShadow, vec3(p.xy - o, p.z - bias)));
+}
+void main() {
+  vec4 base = vColor.a > 0.75 ? vec4(vColor.rgb, 1.0) * uColor : vec4(vColor.rgb, uColor.a);
+  if (uHasTex == 1) base *= texture(uTex, vUv);
+  if (uTransparent == 0 && base.a < 0.5) discard;
+  float selfLit = (vColor.a > 0.25 && vColor.a < 0.75) ? 1.0 : uEmission;
+  vec3 n = normalize(vNormal);
+  if (!gl_FrontFacing) n = -n;
+  vec3 toSun = -uSunDir;
+  float diffuse = max(dot(n, toSun), 0.0) * shadowAt(n);
+  vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5);
+  vec3 lit = base.rgb * (ambient + uSunColor * diffuse);
+  vec3 view = normalize(uCamPos - vWorld);
+  float shiny = (vColor.a > 0.75 || vColor.a < 0.25) ? 1.0 : 0.0;
+  float spec = pow(max(dot(n, normalize(toSun + view)), 0.0), 48.0) * diffuse * shiny;
+  lit += uSunColor * spec * 0.35;
+  vec3 color = mix(lit, base.rgb, selfLit);
+  float fog = 1.0 - exp(-uFogDensity * length(uCamPos - vWorld));
+  frag = vec4(mix(color, uFog, clamp(fog, 0.0, 1.0)), base.a);
+}
+)";
+
+const char* const kDepthVertex = R"(#version 330 core
+in vec3 aPos;
+uniform mat4 uModel; uniform mat4 uLightViewProj;
+void main() { gl_Position = uLightViewProj * uModel * vec4(aPos, 1.0); }
+)";
+
+const char* const kDepthFragment = R"(#version 330 core
+void main() {}
+)";
+
+// UI and text: per-vertex mode 0 textured, 1 distance-field text, 2 plain colour.
+const char* const kUiVertex = R"(#version 330 core
+in vec3 aPos; in vec2 aUv; in vec4 aColor; in float aMode;
+uniform mat4 uMatrix;
+out vec2 vUv; out vec4 vColor; flat out int vMode;
+void main() {
+  vUv = aUv; vColor = aColor; vMode = int(aMode + 0.5);
+  gl_Position = uMatrix * vec4(aPos, 1.0);
+}
+)";
+
+const char* const kUiFragment = R"(#version 330 core
+in vec2 vUv; in vec4 vColor; flat in int vMode;
+uniform sampler2D uTex;
+out vec4 frag;
+void main() {
+  if (vMode == 1) {
+    float d = texture(uTex, vUv).r;
+    float w = max(fwidth(d) * 0.75, 0.01);
+    float a = smoothstep(0.5 - w, 0.5 + w, d);
+    frag = vec4(vColor.rgb, vColor.a * a);
+  } else if (vMode == 2) {
+    frag = vColor;
+  } else {
+    frag = texture(uTex, vUv) * vColor;
+  }
+  if (frag.a <= 0.002) discard;
+}
+)";
+
+const char* const kFullscreenVertex = R"(#version 330 core
+out vec2 vUv;
+void main() {
+  vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);
+  vUv = p;
+  gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// One direction of a separable Gaussian; run across, then down.
+const char* const kBlurFragment = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uTex; uniform vec2 uStep;
+out vec4 frag;
+void main() {
+  const float w[5] = float[](0.227027, 0.1945946, 0.1216216, 0.054054, 0.016216);
+  vec4 s = texture(uTex, vUv) * w[0];
+  for (int i = 1; i < 5; ++i) {
+    s += texture(uTex, vUv + uStep * float(i)) * w[i];
+    s += texture(uTex, vUv - uStep * float(i)) * w[i];
+  }
+  frag = s;
+}
+)";
+
+const char* const kCopyFragment = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uTex; uniform float uDim;
+out vec4 frag;
+void main() { frag = vec4(texture(uTex, vUv).rgb * uDim, 1.0); }
+)";
+
+}  // namespace zv::render

@@ -1,0 +1,225 @@
+#include "render/TextureData.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_NO_STDIO
+#define STBI_ONLY_PNG
+#define STBI_ONLY_JPEG
+#define STBI_ONLY_BMP
+#define STBI_ONLY_TGA
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#include <stb_image.h>
+#pragma GCC diagnostic pop
+
+namespace zv::render {
+
+namespace {
+
+struct Rgb {
+  float r, g, b;
+};
+
+// A small repeatable hash noise, so built-in textures look the same on every run.
+float hashNoise(int x, int y, int seed) {
+  uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u +
+               static_cast<uint32_t>(seed) * 2246822519u;
+  h = (h ^ (h >> 13)) * 1274126177u;
+  h ^= h >> 16;
+  return static_cast<float>(h & 0xffffff) / static_cast<float>(0xffffff);
+}
+
+// Value noise that wraps at `period` cells, so the texture tiles without a seam.
+float smoothNoise(float x, float y, int period, int seed) {
+  int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
+  float fx = x - x0, fy = y - y0;
+  auto at = [&](int xi, int yi) {
+    return hashNoise(((xi % period) + period) % period, ((yi % period) + period) % period, seed);
+  };
+  float sx = fx * fx * (3 - 2 * fx), sy = fy * fy * (3 - 2 * fy);
+  float a = at(x0, y0) + (at(x0 + 1, y0) - at(x0, y0)) * sx;
+  float b = at(x0, y0 + 1) + (at(x0 + 1, y0 + 1) - at(x0, y0 + 1)) * sx;
+  return a + (b - a) * sy;
+}
+
+float fractal(float u, float v, int base, int seed) {
+  float sum = 0, amp = 0.5f, total = 0;
+  for (int o = 0; o < 4; ++o) {
+    int period = base << o;
+    sum += amp * smoothNoise(u * period, v * period, period, seed + o);
+    total += amp;
+    amp *= 0.5f;
+  }
+  return sum / total;
+}
+
+template <typename F>
+TextureData fill(int size, F colorAt) {
+  TextureData t;
+  t.width = t.height = size;
+  t.rgba.resize(static_cast<size_t>(size) * size * 4);
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      float u = (x + 0.5f) / size, v = (y + 0.5f) / size;
+      auto [r, g, b, a] = colorAt(u, v, x, y);
+      uint8_t* p = &t.rgba[(static_cast<size_t>(y) * size + x) * 4];
+      p[0] = static_cast<uint8_t>(std::clamp(r, 0.0f, 1.0f) * 255);
+      p[1] = static_cast<uint8_t>(std::clamp(g, 0.0f, 1.0f) * 255);
+      p[2] = static_cast<uint8_t>(std::clamp(b, 0.0f, 1.0f) * 255);
+      p[3] = static_cast<uint8_t>(std::clamp(a, 0.0f, 1.0f) * 255);
+    }
+  return t;
+}
+
+struct Px {
+  float r, g, b, a;
+};
+
+}  // namespace
+
+TextureData placeholderTexture() {
+  return fill(64, [](float u, float v, int, int) {
+    bool on = (static_cast<int>(u * 8) + static_cast<int>(v * 8)) % 2 == 0;
+    return on ? Px{1, 0, 1, 1} : Px{0, 0, 0, 1};
+  });
+}
+
+const std::vector<std::string>& proceduralTextureNames() {
+  static const std::vector<std::string> names = {"checker", "asphalt", "grass",      "concrete",
+                                                 "stripes", "arrow",   "noise",      "steeringwheel",
+                                                 "circle",  "white",   "placeholder"};
+  return names;
+}
+
+bool buildProceduralTexture(const std::string& name, TextureData& out) {
+  if (name == "checker") {
+    out = fill(256, [](float u, float v, int, int) {
+      bool on = (static_cast<int>(u * 8) + static_cast<int>(v * 8)) % 2 == 0;
+      float c = on ? 0.92f : 0.55f;
+      return Px{c, c, c, 1};
+    });
+  } else if (name == "asphalt") {
+    out = fill(256, [](float u, float v, int x, int y) {
+      float n = fractal(u, v, 8, 3) * 0.6f + hashNoise(x, y, 9) * 0.4f;
+      float c = 0.26f + 0.14f * n;
+      return Px{c, c, c * 1.03f, 1};
+    });
+  } else if (name == "grass") {
+    out = fill(256, [](float u, float v, int x, int y) {
+      float n = fractal(u, v, 4, 11), f = hashNoise(x, y, 5);
+      return Px{0.22f + 0.1f * n, 0.42f + 0.18f * n + 0.06f * f, 0.16f + 0.06f * n, 1};
+    });
+  } else if (name == "concrete") {
+    out = fill(256, [](float u, float v, int x, int y) {
+      float n = fractal(u, v, 4, 21) * 0.7f + hashNoise(x, y, 2) * 0.3f;
+      float c = 0.62f + 0.16f * n;
+      // Expansion joints at the tile's edges.
+      if (x < 2 || y < 2) c *= 0.7f;
+      return Px{c, c * 0.99f, c * 0.96f, 1};
+    });
+  } else if (name == "stripes") {
+    // Diagonal warning stripes (barriers, kerbs).
+    out = fill(128, [](float u, float v, int, int) {
+      bool on = static_cast<int>(std::floor((u + v) * 4)) % 2 == 0;
+      return on ? Px{0.95f, 0.8f, 0.1f, 1} : Px{0.1f, 0.1f, 0.1f, 1};
+    });
+  } else if (name == "arrow") {
+    // A white chevron pointing along +v on transparent ground (direction signs, scrolling guides).
+    out = fill(128, [](float u, float v, int, int) {
+      float d = std::fabs(u - 0.5f);
+      float band = v - (0.75f - d);
+      bool on = band > -0.2f && band < 0.0f && d < 0.4f;
+      return on ? Px{1, 1, 1, 1} : Px{1, 1, 1, 0};
+    });
+  } else if (name == "noise") {
+    out = fill(128, [](float u, float v, int, int) {
+      float n = fractal(u, v, 4, 7);
+      return Px{n, n, n, 1};
+    });
+  } else if (name == "steeringwheel") {
+    // A rim with three spokes and a hub, on transparent ground; the on-screen steering wheel.
+    out = fill(256, [](float u, float v, int, int) {
+      float dx = u - 0.5f, dy = v - 0.5f, r = std::sqrt(dx * dx + dy * dy);
+      float ang = std::atan2(dy, dx);  // 0 to the right, y down
+      auto near = [&](float a) { return std::fabs(std::remainder(ang - a, 2 * 3.14159265f)) * r < 0.035f; };
+      bool rim = r > 0.38f && r < 0.48f;
+      bool hub = r < 0.12f;
+      bool spoke = r < 0.4f && (near(0) || near(3.14159265f) || near(3.14159265f / 2));
+      bool mark = r > 0.38f && r < 0.48f && std::fabs(dx) < 0.03f && dy < 0;  // top-centre marker
+      if (mark) return Px{0.95f, 0.75f, 0.1f, 1};
+      if (rim || hub || spoke) {
+        float shadeV = 0.18f + 0.12f * (1 - v);
+        return Px{shadeV, shadeV, shadeV * 1.1f, 0.95f};
+      }
+      return Px{0, 0, 0, 0};
+    });
+    out.repeat = false;
+    return true;
+  } else if (name == "circle") {
+    // A disc with a soft edge (round buttons, map icons).
+    out = fill(128, [](float u, float v, int, int) {
+      float r = std::sqrt((u - 0.5f) * (u - 0.5f) + (v - 0.5f) * (v - 0.5f));
+      float a = std::clamp((0.5f - r) * 64, 0.0f, 1.0f);
+      return Px{1, 1, 1, a};
+    });
+    out.repeat = false;
+    return true;
+  } else if (name == "white") {
+    out = fill(4, [](float, float, int, int) { return Px{1, 1, 1, 1}; });
+  } else if (name == "placeholder") {
+    out = placeholderTexture();
+  } else {
+    return false;
+  }
+  out.repeat = true;
+  return true;
+}
+
+bool decodeImage(const uint8_t* bytes, size_t size, TextureData& out, std::string& error) {
+  if (!bytes || size == 0 || size > static_cast<size_t>(INT32_MAX)) {
+    error = "empty image";
+    return false;
+  }
+  int w = 0, h = 0, comp = 0;
+  int len = static_cast<int>(size);
+  if (!stbi_info_from_memory(bytes, len, &w, &h, &comp)) {
+    error = std::string("not an image: ") + stbi_failure_reason();
+    return false;
+  }
+  if (w <= 0 || h <= 0 || static_cast<int64_t>(w) * h > kMaxTexturePixels) {
+    error = "image of " + std::to_string(w) + " x " + std::to_string(h) + " pixels is over the limit";
+    return false;
+  }
+  stbi_uc* px = stbi_load_from_memory(bytes, len, &w, &h, &comp, 4);
+  if (!px) {
+    error = std::string("image could not be decoded: ") + stbi_failure_reason();
+    return false;
+  }
+  out.width = w;
+  out.height = h;
+  out.rgba.assign(px, px + static_cast<size_t>(w) * h * 4);
+  out.repeat = true;
+  stbi_image_free(px);
+  return true;
+}
+
+bool loadImageFile(const std::string& path, TextureData& out, std::string& error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = "cannot open " + path;
+    return false;
+  }
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (!decodeImage(bytes.data(), bytes.size(), out, error)) {
+    error = path + ": " + error;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace zv::render

@@ -1,0 +1,181 @@
+#include "render/UiRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Widgets.h"
+
+namespace zv::render {
+
+namespace {
+
+Color times(Color a, Color b) {
+  return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+Color shade(Color c, float k) {
+  return {c.r * k, c.g * k, c.b * k, c.a};
+}
+Color greyed(Color c) {
+  float l = c.r * 0.3f + c.g * 0.59f + c.b * 0.11f;
+  return {l * 0.8f + 0.1f, l * 0.8f + 0.1f, l * 0.8f + 0.1f, c.a * 0.55f};
+}
+
+int canvasOrder(const GameObject& o) {
+  auto* c = o.getComponent<Canvas>();
+  return c ? c->sortOrder : 0;
+}
+
+bool underCanvas(const GameObject& o) {
+  for (const GameObject* p = o.parent(); p; p = p->parent())
+    if (p->getComponent<Canvas>()) return true;
+  return false;
+}
+
+}  // namespace
+
+Letterbox Letterbox::fit(int w, int h) {
+  Letterbox b;
+  float s = std::min(w / Input::kReferenceWidth, h / Input::kReferenceHeight);
+  if (s <= 0) s = 1;
+  b.scale = s;
+  b.w = Input::kReferenceWidth * s;
+  b.h = Input::kReferenceHeight * s;
+  b.x = std::floor((w - b.w) * 0.5f);
+  b.y = std::floor((h - b.h) * 0.5f);
+  return b;
+}
+
+Rect UiRenderer::toWindow(const Rect& r) const {
+  return {box_.x + r.x * box_.scale, box_.y + r.y * box_.scale, r.w * box_.scale, r.h * box_.scale};
+}
+
+void UiRenderer::setClip(Clip c, Batch2D& batch) {
+  if (c.x0 == current_.x0 && c.y0 == current_.y0 && c.x1 == current_.x1 && c.y1 == current_.y1) return;
+  batch.flush();
+  current_ = c;
+  int x = static_cast<int>(std::floor(c.x0)), y = static_cast<int>(std::floor(c.y0));
+  int w = std::max(0, static_cast<int>(std::ceil(c.x1)) - x),
+      h = std::max(0, static_cast<int>(std::ceil(c.y1)) - y);
+  gl::Scissor(x, windowH_ - (y + h), w, h);
+}
+
+void UiRenderer::draw(World& world, const Letterbox& box, int windowW, int windowH, Batch2D& batch,
+                      const Shader& shader) {
+  box_ = box;
+  windowH_ = windowH;
+  canvases_.clear();
+  for (auto& o : world.objects())
+    if (o->activeInHierarchy() && !o->removalPending() && o->getComponent<Canvas>() && !underCanvas(*o))
+      canvases_.push_back(o.get());
+  if (canvases_.empty()) return;
+  std::stable_sort(canvases_.begin(), canvases_.end(), [](const GameObject* a, const GameObject* b) {
+    return canvasOrder(*a) < canvasOrder(*b);
+  });
+
+  gl::Viewport(0, 0, windowW, windowH);
+  gl::Enable(GL_BLEND);
+  gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  gl::Disable(GL_DEPTH_TEST);
+  gl::Disable(GL_CULL_FACE);
+  gl::Enable(GL_SCISSOR_TEST);
+  Clip all{box.x, box.y, box.x + box.w, box.y + box.h};
+  current_ = {-1, -1, -1, -1};
+  batch.begin(shader, Mat4::ortho(0, static_cast<float>(windowW), static_cast<float>(windowH), 0, -1, 1));
+  setClip(all, batch);
+  for (const GameObject* c : canvases_) drawObject(*c, Color::white(), all, batch);
+  batch.flush();
+  gl::Disable(GL_SCISSOR_TEST);
+  gl::Disable(GL_BLEND);
+}
+
+void UiRenderer::drawObject(const GameObject& o, Color tint, Clip clip, Batch2D& batch) {
+  if (!o.activeSelf() || o.removalPending()) return;
+  Rect r = toWindow(screenRect(o));
+  setClip(clip, batch);
+  auto plainRect = [&](Rect q, Color c) {
+    // Plain quads ignore the bound texture, so they join whatever run is open (text, mostly).
+    if (c.a <= 0) return;
+    batch.rect(q.x, q.y, q.x + q.w, q.y + q.h, c);
+  };
+
+  if (auto* p = o.getComponent<Panel>(); p && p->enabled()) plainRect(r, times(p->color, tint));
+
+  if (auto* im = o.getComponent<Image>(); im && im->enabled()) {
+    Color c = times(im->color, tint);
+    if (im->texture.empty()) {
+      plainRect(r, c);
+    } else if (c.a > 0) {
+      batch.setTexture(textures_.get(im->texture).id);
+      float u0 = im->offsetX, v0 = im->offsetY, u1 = 1 + im->offsetX, v1 = 1 + im->offsetY;
+      if (im->rotation == 0) {
+        batch.quad(r.x, r.y, r.x + r.w, r.y + r.h, u0, v0, u1, v1, c, QuadMode::kTextured);
+      } else {
+        // Clockwise on a screen whose y runs down.
+        float a = im->rotation * kDegToRad, cs = std::cos(a), sn = std::sin(a);
+        Vec2 ctr = r.center();
+        auto turn = [&](float dx, float dy) {
+          return Vec2{ctr.x + dx * cs - dy * sn, ctr.y + dx * sn + dy * cs};
+        };
+        float hw = r.w * 0.5f, hh = r.h * 0.5f;
+        const Vec2 corners[4] = {turn(-hw, -hh), turn(hw, -hh), turn(hw, hh), turn(-hw, hh)};
+        batch.quadCorners(corners, u0, v0, u1, v1, c, QuadMode::kTextured);
+      }
+    }
+  }
+
+  if (auto* b = o.getComponent<Button>(); b && b->enabled()) {
+    // Three looks: normal, pressed (darker and pushed in) and unusable (greyed, faded).
+    Color face = b->color;
+    Rect q = r;
+    if (!b->usable) {
+      face = greyed(face);
+    } else if (b->pressed) {
+      face = shade(face, 0.7f);
+      float in = 3 * box_.scale;
+      q = {r.x + in, r.y + in, r.w - 2 * in, r.h - 2 * in};
+    }
+    face = times(face, tint);
+    float edge = std::max(1.0f, 3 * box_.scale);
+    plainRect(q, shade(face, 0.55f));
+    plainRect({q.x + edge, q.y + edge, q.w - 2 * edge, q.h - 2 * edge}, face);
+    // A lighter top half reads as a raised face.
+    plainRect({q.x + edge, q.y + edge, q.w - 2 * edge, (q.h - 2 * edge) * 0.45f},
+              Color{1, 1, 1, (b->pressed ? 0.04f : 0.1f) * face.a});
+    if (!b->usable)
+      tint = times(tint, {0.75f, 0.75f, 0.75f, 0.6f});
+    else if (b->pressed)
+      tint = times(tint, {0.85f, 0.85f, 0.85f, 1});
+  }
+
+  if (auto* s = o.getComponent<Slider>(); s && s->enabled()) {
+    float range = s->maxValue - s->minValue;
+    float t = range != 0 ? clampTo((s->value - s->minValue) / range, 0.0f, 1.0f) : 0;
+    Color track = times({0.1f, 0.1f, 0.12f, 0.85f}, tint), fill = times({0.2f, 0.6f, 1.0f, 1}, tint);
+    Color knob = times(Color::white(), tint);
+    if (!s->usable) fill = greyed(fill), knob = greyed(knob);
+    float th = std::max(2.0f, r.h * 0.3f), ty = r.y + (r.h - th) * 0.5f;
+    plainRect({r.x, ty, r.w, th}, track);
+    plainRect({r.x, ty, r.w * t, th}, fill);
+    float kw = std::max(4.0f, r.h * 0.5f);
+    plainRect({r.x + r.w * t - kw * 0.5f, r.y, kw, r.h}, knob);
+  }
+
+  if (auto* tx = o.getComponent<Text>(); tx && tx->enabled()) {
+    bool onButton = o.parent() && o.parent()->getComponent<Button>();
+    Font& font = (tx->fontSize >= 40 || onButton) ? fonts_.bold() : fonts_.regular();
+    layout_.draw(batch, font, fonts_.atlas(font), tx->text, r, tx->fontSize * box_.scale,
+                 times(tx->color, tint), tx->align);
+  }
+
+  if (o.getComponent<ScrollContent>()) {
+    clip = {std::max(clip.x0, r.x), std::max(clip.y0, r.y), std::min(clip.x1, r.x + r.w),
+            std::min(clip.y1, r.y + r.h)};
+    if (clip.x1 <= clip.x0 || clip.y1 <= clip.y0) return;
+  }
+  for (const GameObject* c : o.children()) drawObject(*c, tint, clip, batch);
+}
+
+}  // namespace zv::render

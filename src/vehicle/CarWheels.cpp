@@ -1,0 +1,188 @@
+// The wheel model: a ray-cast suspension (spring and damper along the car's up axis, with a hard stop
+// at full travel) and a tyre whose forces are limited by its friction curves.
+//
+// Tyre forces are solved, not just looked up: each substep a wheel asks for the force that would stop
+// its contact patch from slipping (sharing the car with the other grounded wheels, and knowing what
+// gravity will add), and the friction curves cap that force. At speed the cap always binds, so the
+// tyre follows its curves; near rest the cap does not, so a parked car stands still instead of
+// trembling, and a braked car holds on a slope instead of creeping.
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/RigidBody.h"
+#include "vehicle/CarController.h"
+#include "vehicle/CarInternals.h"
+
+namespace zv {
+
+namespace {
+constexpr float kMinSlipSpeed = 1.0f;        // m/s; slip ratios below this speed use it instead
+constexpr float kStaticSpeed = 1.5f;         // m/s; below it tyres grip up to their peak at any slip
+constexpr float kRayLift = 0.1f;             // m; rays start this far above the wheel top
+constexpr float kRollingResistance = 0.012f;  // share of the load
+constexpr float kBumpCorrection = 0.2f;      // share of a bottom-out pushed back per substep
+
+btVector3 bt(Vec3 v) { return {v.x, v.y, v.z}; }
+Vec3 vec(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+
+btTransform carFrame(const CarController& car, const btRigidBody& body) {
+  Vec3 com = car.rigidBody()->centerOfMass;
+  return body.getWorldTransform() * btTransform(btQuaternion::getIdentity(), -bt(com));
+}
+
+// Inverse of the car's effective mass at arm `r` along unit `d` (1/kg).
+float inverseMassAlong(const btRigidBody& b, const btVector3& r, const btVector3& d) {
+  btVector3 rd = r.cross(d);
+  return b.getInvMass() + rd.dot(b.getInvInertiaTensorWorld() * rd);
+}
+
+float sq(float x) { return x * x; }
+
+float moveToward(float v, float target, float maxStep) {
+  if (v < target) return std::min(v + maxStep, target);
+  return std::max(v - maxStep, target);
+}
+}  // namespace
+
+int WheelModel::castRays(CarController& car, btRigidBody& body) {
+  btTransform t = carFrame(car, body);
+  btVector3 up = t.getBasis() * btVector3(0, 1, 0);
+  RayOptions options;
+  options.layerMask = car.physics_->layers().mask(car.object().layer());
+  options.ignore = car.rigidBody();
+  int grounded = 0;
+  for (size_t i = 0; i < 4; ++i) {
+    WheelCollider& w = *car.wheels_[i];
+    float travel = std::max(0.0f, w.suspensionDistance);
+    float reach = travel + w.radius;
+    btVector3 top = t * bt(car.attachLocal_[i]);
+    auto hit = car.physics_->raycast(vec(top + up * kRayLift), vec(-up), reach + kRayLift, options);
+    if (!hit) {
+      w.hit_ = WheelHit{};
+      w.compression_ = 0;
+      w.bottomOut_ = 0;
+      w.groundBody_ = nullptr;
+      continue;
+    }
+    float pressed = reach - (hit->distance - kRayLift);
+    w.compression_ = std::clamp(pressed, 0.0f, travel);
+    w.bottomOut_ = std::max(0.0f, pressed - travel);
+    w.hit_.grounded = true;
+    w.hit_.point = hit->point;
+    w.hit_.normal = hit->normal;
+    w.hit_.object = hit->object;
+    w.groundBody_ = hit->body && !hit->body->isKinematic ? hit->body : nullptr;
+    ++grounded;
+  }
+  return grounded;
+}
+
+void WheelModel::applyForces(CarController& car, btRigidBody& body, float h) {
+  btTransform t = carFrame(car, body);
+  const btMatrix3x3& basis = t.getBasis();
+  btVector3 up = basis * btVector3(0, 1, 0);
+  btVector3 com = body.getCenterOfMassPosition();
+  btVector3 g = bt(car.physics_->gravity());
+  float share = static_cast<float>(std::max(1, car.groundedCount_));
+  int bottomed = 0;
+  for (auto* w : car.wheels_) bottomed += w->bottomOut_ > 0;
+
+  for (size_t i = 0; i < 4; ++i) {
+    WheelCollider& w = *car.wheels_[i];
+    float r = w.radius;
+    float inertia = 0.5f * w.wheelMass * r * r;  // kg·m²
+    float travel = std::max(0.0f, w.suspensionDistance);
+    float omegaPre = w.omega_ + w.driveTorque_ / inertia * h;
+    if (!w.hit_.grounded) {
+      w.omega_ = moveToward(omegaPre, 0, (w.brakeTorque_ + 0.5f) * h / inertia);
+      w.spin_ = std::fmod(w.spin_ + w.omega_ * h, 2 * kPi);
+      continue;
+    }
+    btVector3 top = t * bt(car.attachLocal_[i]);
+    btVector3 center = top - up * (travel - w.compression_);
+    btVector3 arm = center - com;
+    btVector3 v = body.getVelocityInLocalPoint(arm);
+    btRigidBody* ground = w.groundBody_ ? w.groundBody_->bulletBody() : nullptr;
+    if (ground) v -= ground->getVelocityInLocalPoint(bt(w.hit_.point) - ground->getCenterOfMassPosition());
+
+    // Suspension: spring and damper, never pulling; past full travel a hard stop takes the load.
+    float compressing = -v.dot(up);  // m/s
+    float load = std::max(0.0f, w.spring * w.compression_ + w.damper * compressing);
+    if (w.bottomOut_ > 0) {
+      float stop = std::max(0.0f, compressing + kBumpCorrection * w.bottomOut_ / h);
+      load += stop / (inverseMassAlong(body, arm, up) * static_cast<float>(bottomed)) / h;
+    }
+
+    // Tyre directions on the ground plane.
+    float steer = w.steerAngle_ * kDegToRad;
+    btVector3 n = bt(w.hit_.normal);
+    btVector3 fwd = basis * btVector3(std::sin(steer), 0, std::cos(steer));
+    btVector3 side = basis * btVector3(std::cos(steer), 0, -std::sin(steer));
+    fwd = (fwd - n * fwd.dot(n)).safeNormalize();
+    side = (side - n * side.dot(n)).safeNormalize();
+    float vLong = v.dot(fwd), vSide = v.dot(side);
+    float vGround = std::sqrt(vLong * vLong + vSide * vSide);
+    float surface = omegaPre * r;
+    float slipF = (surface - vLong) / std::max({std::abs(vLong), std::abs(surface), kMinSlipSpeed});
+    float slipS = vSide / std::max(vGround, kMinSlipSpeed);
+
+    FrictionCurve fc = w.forwardFriction(), sc = w.sidewaysFriction();
+    float standing = std::clamp(1 - vGround / kStaticSpeed, 0.0f, 1.0f);
+    float peakF = fc.extremumValue * fc.stiffness, peakS = sc.extremumValue * sc.stiffness;
+    float capS = load * w.gripScaleSide_ * std::max(sc.evaluate(slipS), peakS * standing);
+
+    // Forces that would stop the slip this substep.
+    float kF = share * inverseMassAlong(body, arm, fwd), kS = share * inverseMassAlong(body, arm, side);
+    float gF = g.dot(fwd), gS = g.dot(side);
+    float wantS = -(vSide / h + gS) / kS;
+    float brake = w.brakeTorque_ + kRollingResistance * load * r;
+    float lockedSlip = -vLong / std::max(std::abs(vLong), kMinSlipSpeed);
+    float capLocked = load * std::max(fc.evaluate(lockedSlip), peakF * standing);
+    float wantLocked = -(vLong / h + gF) / kF;
+    bool locked = brake >= std::abs(omegaPre) * inertia / h + std::min(std::abs(wantLocked), capLocked) * r;
+    float wantF, capF;
+    if (locked) {
+      wantF = wantLocked;
+      capF = capLocked;
+    } else {
+      wantF = -((vLong - surface) / h + gF) / (kF + r * r / inertia);
+      capF = load * std::max(fc.evaluate(slipF), peakF * standing);
+    }
+    float forceF, forceS;
+    if (locked) {
+      // A locked tyre slides: its force opposes the slide, as large as the sliding grip allows.
+      float want = std::sqrt(wantF * wantF + wantS * wantS);
+      float scale = want > capF ? capF / want : 1.0f;
+      forceF = wantF * scale;
+      forceS = wantS * std::min(scale, capS > 0 ? capS / std::max(std::abs(wantS), 1e-6f) : 0.0f);
+    } else {
+      forceF = std::clamp(wantF, -capF, capF);
+      forceS = std::clamp(wantS, -capS, capS);
+      // Friction ellipse: a tyre cannot give its whole grip both ways at once.
+      float q = sq(forceF / std::max(1e-3f, load * peakF)) + sq(forceS / std::max(1e-3f, load * peakS));
+      if (q > 1) {
+        float scale = 1 / std::sqrt(q);
+        forceF *= scale;
+        forceS *= scale;
+      }
+    }
+    if (locked) {
+      w.omega_ = 0;
+    } else {
+      float omega = omegaPre - forceF * r * h / inertia;
+      w.omega_ = moveToward(omega, 0, brake * h / inertia);
+    }
+    w.spin_ = std::fmod(w.spin_ + w.omega_ * h, 2 * kPi);
+    w.hit_.force = load;
+    w.hit_.forwardSlip = locked ? lockedSlip : slipF;
+    w.hit_.sidewaysSlip = slipS;
+
+    btVector3 force = up * load + fwd * forceF + side * forceS;
+    body.applyForce(force, arm);
+    if (ground) ground->applyForce(-force, bt(w.hit_.point) - ground->getCenterOfMassPosition());
+  }
+}
+
+}  // namespace zv

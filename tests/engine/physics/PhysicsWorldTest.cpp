@@ -1,0 +1,132 @@
+// The physics layer as the game meets it: ray casts, contact and trigger events, layers, teleports and
+// camera visibility, each on a small scene run through real fixed steps.
+#include <gtest/gtest.h>
+
+#include "engine/physics/PhysicsTestKit.h"
+
+namespace zv::test {
+namespace {
+
+const char* kGround = R"({"name": "Ground", "position": [0, -0.5, 0],
+  "components": [{"class": "BoxCollider", "size": [200, 1, 200]}]})";
+
+std::string scene(const std::string& objects) {
+  return std::string(R"({"name": "t", "objects": [)") + kGround + (objects.empty() ? "" : ", ") + objects + "]}";
+}
+
+TEST(PhysicsRay, MeasuresAWallAndHonoursMaskAndTriggers) {
+  PhysicsTestEngine t;
+  ASSERT_TRUE(t.scene(scene(R"(
+    {"name": "Wall", "layer": 8, "position": [0, 1, 3.35], "components": [{"class": "BoxCollider", "size": [4, 2, 0.3]}]},
+    {"name": "Gate", "position": [0, 1, 1.5], "components": [{"class": "BoxCollider", "size": [4, 2, 0.2], "isTrigger": true}]})")));
+  t.physics->sync();
+  auto hit = t.physics->raycast({0, 1, 0}, {0, 0, 1}, 10);
+  ASSERT_TRUE(hit);
+  EXPECT_NEAR(hit->distance, 3.2f, 0.01f);
+  EXPECT_NEAR(hit->point.z, 3.2f, 0.01f);
+  EXPECT_NEAR(hit->normal.z, -1, 1e-3f);
+  EXPECT_EQ(hit->object->name(), "Wall");
+
+  EXPECT_FALSE(t.physics->raycast({0, 1, 0}, {0, 0, 1}, 3.1f));                  // out of reach
+  EXPECT_FALSE(t.physics->raycast({0, 1, 0}, {0, 0, 1}, 10, ~(1u << 8)));        // wall's layer masked off
+  RayOptions withTriggers;
+  withTriggers.hitTriggers = true;
+  EXPECT_EQ(t.physics->raycast({0, 1, 0}, {0, 0, 1}, 10, withTriggers)->object->name(), "Gate");
+}
+
+TEST(PhysicsContacts, BeginOncePerHit) {
+  PhysicsTestEngine t;
+  ASSERT_TRUE(t.scene(scene(R"(
+    {"name": "Crate", "position": [0, 2, 0], "components": [
+      {"class": "RigidBody", "mass": 10}, {"class": "BoxCollider"}, {"class": "EventRecorder"}]})")));
+  auto* crate = t.find("Crate");
+  auto* rec = crate->getComponent<EventRecorder>();
+  t.seconds(3);  // falls, bounces on its margin, settles
+  EXPECT_EQ(rec->count("contact:Ground"), 1);
+  EXPECT_NEAR(crate->position().y, 0.5f, 0.02f);
+
+  t.engine.teleport(*crate, {0, 3, 0});
+  t.seconds(3);
+  EXPECT_EQ(rec->count("contact:Ground"), 2);
+}
+
+TEST(PhysicsTriggers, EnterStayExitOncePerCrossingWithTheTriggersName) {
+  PhysicsTestEngine t;
+  ASSERT_TRUE(t.scene(scene(R"(
+    {"name": "col1", "position": [0, 1, 5], "components": [
+      {"class": "BoxCollider", "size": [4, 2, 1], "isTrigger": true}, {"class": "EventRecorder"}]},
+    {"name": "Ball", "position": [0, 1, 0], "components": [
+      {"class": "RigidBody", "mass": 1, "useGravity": false}, {"class": "SphereCollider", "radius": 0.3},
+      {"class": "EventRecorder"}]})")));
+  t.physics->sync();
+  t.get<RigidBody>("Ball")->setVelocity({0, 0, 5});
+  t.seconds(2.5);  // crosses z = 4.2 .. 5.8 at 5 m/s: inside for about 0.32 s
+  auto* ball = t.get<EventRecorder>("Ball");
+  EXPECT_EQ(ball->count("enter:col1"), 1);
+  EXPECT_EQ(ball->count("exit:col1"), 1);
+  EXPECT_GE(ball->count("stay:col1"), 12);
+  EXPECT_LE(ball->count("stay:col1"), 18);
+  auto* gate = t.get<EventRecorder>("col1");
+  EXPECT_EQ(gate->count("enter:Ball"), 1);
+  EXPECT_EQ(gate->count("exit:Ball"), 1);
+  // Enter comes first, exit last.
+  EXPECT_EQ(ball->log.front(), "enter:col1");
+  EXPECT_EQ(ball->log.back(), "exit:col1");
+}
+
+TEST(PhysicsLayers, IgnoredPairFallsThrough) {
+  PhysicsTestEngine t;
+  t.physics->layers().set(0, 30, false);
+  ASSERT_TRUE(t.scene(scene(R"(
+    {"name": "Ghost", "layer": 30, "position": [0, 1, 0], "components": [{"class": "RigidBody"}, {"class": "BoxCollider"}]},
+    {"name": "Solid", "layer": 8, "position": [3, 1, 0], "components": [{"class": "RigidBody"}, {"class": "BoxCollider"}]})")));
+  t.seconds(1);
+  EXPECT_LT(t.find("Ghost")->position().y, -1);
+  EXPECT_NEAR(t.find("Solid")->position().y, 0.5f, 0.02f);
+}
+
+TEST(PhysicsBodies, TeleportKeepsMotionAndMovesByHandAreFollowed) {
+  PhysicsTestEngine t;
+  ASSERT_TRUE(t.scene(scene(R"(
+    {"name": "Puck", "position": [0, 5, 0], "components": [{"class": "RigidBody", "useGravity": false}, {"class": "SphereCollider"}]})")));
+  t.physics->sync();
+  auto* puck = t.get<RigidBody>("Puck");
+  puck->setVelocity({2, 0, 0});
+  t.seconds(1);
+  EXPECT_NEAR(puck->object().position().x, 2, 0.01f);
+  t.engine.teleport(puck->object(), {0, 5, 10});
+  t.seconds(1);
+  EXPECT_NEAR(puck->object().position().x, 2, 0.01f);
+  EXPECT_NEAR(puck->object().position().z, 10, 0.01f);
+  puck->object().setPosition({0, 5, 20});  // by hand, as level setup moves a car holder
+  t.seconds(0.5);
+  EXPECT_NEAR(puck->object().position().z, 20, 0.01f);
+  EXPECT_NEAR(puck->object().position().x, 1, 0.01f);
+}
+
+TEST(PhysicsVisibility, CameraTellsRenderersWhenTheyComeAndGo) {
+  PhysicsTestEngine t;
+  ASSERT_TRUE(t.scene(R"({"name": "v", "objects": [
+    {"name": "Cam", "components": [{"class": "Camera", "fov": 60, "farClip": 100}]},
+    {"name": "Ahead", "position": [0, 0, 10], "components": [{"class": "MeshRenderer"}, {"class": "EventRecorder"}]},
+    {"name": "Behind", "position": [0, 0, -10], "components": [{"class": "MeshRenderer"}, {"class": "EventRecorder"}]},
+    {"name": "Edge", "position": [12, 0, 10], "components": [{"class": "MeshRenderer", "size": [6, 1, 1]}, {"class": "EventRecorder"}]}]})"));
+  t.frames(1);
+  EXPECT_TRUE(t.get<MeshRenderer>("Ahead")->visible);
+  EXPECT_FALSE(t.get<MeshRenderer>("Behind")->visible);
+  EXPECT_TRUE(t.get<MeshRenderer>("Edge")->visible);  // its centre is outside, its bounds are not
+  EXPECT_EQ(t.get<EventRecorder>("Ahead")->log, std::vector<std::string>{"visible"});
+  EXPECT_TRUE(t.get<EventRecorder>("Behind")->log.empty());
+
+  t.find("Cam")->setRotation(Quat::yaw(180));
+  t.frames(2);
+  EXPECT_EQ(t.get<EventRecorder>("Ahead")->log, (std::vector<std::string>{"visible", "invisible"}));
+  EXPECT_EQ(t.get<EventRecorder>("Behind")->log, std::vector<std::string>{"visible"});
+
+  t.find("Cam")->setActive(false);  // no camera: nothing is seen
+  t.frames(1);
+  EXPECT_FALSE(t.get<MeshRenderer>("Behind")->visible);
+}
+
+}  // namespace
+}  // namespace zv::test

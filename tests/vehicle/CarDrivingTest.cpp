@@ -1,0 +1,134 @@
+// Cars driven through real fixed steps in the sandbox: what a player would see after N seconds.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "vehicle/CarTestKit.h"
+
+namespace zv::test {
+namespace {
+
+TEST(CarDriving, AcceleratesShiftsBrakesToRestAndTurns) {
+  CarTestEngine t;
+  ASSERT_TRUE(t.sandbox());
+  CarController& car = *t.player();
+  t.seconds(1);  // settle on the springs
+  EXPECT_LT(car.speed, 0.5f);
+
+  t.drive(car, input(1), 8);
+  EXPECT_GT(car.speed, 90);
+  EXPECT_GE(car.gear, 2);
+  EXPECT_GE(car.rpm, car.minEngineRPM);
+  EXPECT_LE(car.rpm, car.maxEngineRPM * 1.02f);
+  EXPECT_GT(car.object().position().z, 80);
+  EXPECT_NEAR(car.object().position().x, 0, 1.0f);  // straight
+
+  car.setDriverInput(input(0, 1));
+  float stoppedAfter = -1;
+  for (int i = 0; i < 300 && stoppedAfter < 0; ++i) {
+    t.seconds(0.02);
+    if (car.speed < 1) stoppedAfter = 0.02f * static_cast<float>(i + 1);
+  }
+  EXPECT_GT(stoppedAfter, 0) << "never came to rest";
+  EXPECT_LT(stoppedAfter, 5);
+
+  float yaw0 = car.object().rotation().yawDegrees();
+  t.drive(car, input(0.4f, 0, -1), 4);
+  float turned = car.object().rotation().yawDegrees() - yaw0;
+  EXPECT_LT(turned, -60) << "a left turn lowers the heading";
+  EXPECT_LT(car.frontLeftSteerAngle(), -20);
+}
+
+TEST(CarDriving, WithoutControlDriverInputIsIgnoredButGameInputIsNot) {
+  CarTestEngine t;
+  ASSERT_TRUE(t.sandbox());
+  CarController& car = *t.player();
+  t.seconds(1);
+  Vec3 start = car.object().position();
+  car.canControl = false;
+  t.drive(car, input(1, 0, 1), 3);
+  EXPECT_LT(distance(car.object().position(), start), 0.05f);
+  EXPECT_EQ(car.fuelInput, 0);
+  EXPECT_EQ(car.steerInput, 0);
+
+  car.fuelInput = 1;  // game code drives it directly, as a scene might
+  t.seconds(2);
+  EXPECT_GT(car.speed, 10);
+  car.fuelInput = 0;
+  car.brakeInput = 1;  // a finish: full braking, and no backing up at rest
+  t.seconds(4);
+  EXPECT_LT(car.speed, 0.5f);
+  EXPECT_NE(car.gear, -1);
+}
+
+TEST(CarDriving, InputsAreClampedToTheirRanges) {
+  CarTestEngine t;
+  ASSERT_TRUE(t.sandbox());
+  CarController& car = *t.player();
+  t.drive(car, input(5, -2, -3, 9), 0.02);
+  EXPECT_EQ(car.fuelInput, 1);
+  EXPECT_EQ(car.brakeInput, 0);
+  EXPECT_EQ(car.steerInput, -1);
+  EXPECT_EQ(car.handbrakeInput, 1);
+  DriveInput nan = input(std::nanf(""), 0, std::nanf(""));
+  t.drive(car, nan, 0.02);
+  EXPECT_EQ(car.fuelInput, 0);
+  EXPECT_EQ(car.steerInput, 0);
+}
+
+TEST(CarDriving, HandbrakeAndFullSteerDriftStraightDrivingDoesNot) {
+  CarTestEngine t;
+  ASSERT_TRUE(t.sandbox());
+  ASSERT_TRUE(t.settings->selectPreset(2));
+  CarController& car = *t.player();
+  t.seconds(1);
+  bool drifted = false;
+  car.setDriverInput(input(1));
+  for (int i = 0; i < 250; ++i) {  // up to speed, straight
+    t.seconds(0.02);
+    drifted |= car.drifting;
+  }
+  EXPECT_GT(car.speed, 60);
+  EXPECT_FALSE(drifted) << "straight driving raised the drifting flag";
+
+  car.setDriverInput(input(0.6f, 0, -1, 1));
+  int driftingSteps = 0;
+  for (int i = 0; i < 75; ++i) {
+    t.seconds(0.02);
+    driftingSteps += car.drifting;
+    EXPECT_EQ(car.drifting, std::abs(car.rearRightSidewaysSlip()) > 0.25f);
+  }
+  EXPECT_GT(driftingSteps, 10);
+}
+
+TEST(CarDriving, NitrousBoosts) {
+  float reached[2];
+  for (int boost = 0; boost < 2; ++boost) {
+    CarTestEngine t;
+    ASSERT_TRUE(t.sandbox());
+    CarController& car = *t.player();
+    car.useNOS = true;
+    t.seconds(0.5);
+    DriveInput in = input(1);
+    in.boost = static_cast<float>(boost);
+    t.drive(car, in, 4);
+    reached[boost] = car.object().position().z;
+    EXPECT_EQ(car.boosting, boost == 1);
+  }
+  EXPECT_GT(reached[1], reached[0] + 3);
+}
+
+TEST(CarDriving, AFastCarDoesNotPassThroughAThinWall) {
+  CarTestEngine t;
+  ASSERT_TRUE(t.sandbox());
+  CarController& car = *t.player();
+  t.seconds(0.5);
+  // The wall stands across z = 60 from x = 28 to 52; aim at it from 30 m away at 60 m/s.
+  t.engine.teleport(car.object(), {40, 0.1f, 30});
+  car.rigidBody()->setVelocity({0, 0, 60});
+  t.seconds(1);
+  EXPECT_LT(car.object().position().z, 60);
+}
+
+}  // namespace
+}  // namespace zv::test

@@ -1,0 +1,132 @@
+// What scene files and game code set on a car: refused tuning, presets, indicators, engine switches.
+#include <gtest/gtest.h>
+
+#include "vehicle/CarTestKit.h"
+#include "vehicle/DrivingPreset.h"
+
+namespace zv::test {
+namespace {
+
+struct BadValue {
+  const char* component;
+  const char* field;
+  const char* value;
+};
+
+class CarSceneRefuses : public ::testing::TestWithParam<BadValue> {};
+
+TEST_P(CarSceneRefuses, NonsenseTuningWithAClearError) {
+  CarTestEngine t;
+  const BadValue& bad = GetParam();
+  std::string obj = std::string(R"({"prefab": "playercar", "name": "Car", "components": [{"class": ")") +
+                    bad.component + R"(", ")" + bad.field + R"(": )" + bad.value + "}]}";
+  if (std::string(bad.component) == "WheelCollider")
+    obj = std::string(R"({"prefab": "playercar", "name": "Car", "overrides": {"WheelFL": {"components": [{"class": "WheelCollider", ")") +
+          bad.field + R"(": )" + bad.value + "}]}}}";
+  EXPECT_FALSE(t.flat(obj));
+  EXPECT_NE(t.engine.scenes().lastError().find(bad.field), std::string::npos) << t.engine.scenes().lastError();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CarSceneRefuses,
+                         ::testing::Values(BadValue{"RigidBody", "mass", "-1200"},
+                                           BadValue{"CarController", "maxEngineTorque", "-50"},
+                                           BadValue{"CarController", "brakeTorque", "-1"},
+                                           BadValue{"CarController", "gearRatios", "[3, -1]"},
+                                           BadValue{"CarController", "fuelInput", "2"},
+                                           BadValue{"WheelCollider", "suspensionDistance", "-0.1"},
+                                           BadValue{"WheelCollider", "spring", "-5"},
+                                           BadValue{"WheelCollider", "radius", "0"},
+                                           BadValue{"WheelCollider", "sidewaysStiffness", "\"stiff\""}));
+
+TEST(CarSetup, ScriptCannotSetNaN) {
+  CarTestEngine t;
+  ASSERT_TRUE(t.sandbox());
+  const FieldInfo* f = t.player()->classInfo().field("maxEngineTorque");
+  ASSERT_NE(f, nullptr);
+  EXPECT_FALSE(f->set(*t.player(), Value::ofNumber(std::nan(""))).empty());
+  EXPECT_FALSE(f->set(*t.player(), Value::ofNumber(-3)).empty());
+}
+
+TEST(CarSetup, PresetAppliesToThePlayerCarNowAndInTheNextScene) {
+  CarTestEngine t;
+  ASSERT_TRUE(t.sandbox());
+  const auto& presets = drivingPresets();
+  ASSERT_EQ(presets.size(), 3u);
+  EXPECT_FALSE(t.settings->selectPreset(3));
+  EXPECT_EQ(t.settings->selectedPreset(), -1);
+
+  ASSERT_TRUE(t.settings->selectPreset(2));
+  CarController& car = *t.player();
+  EXPECT_TRUE(car.applyCounterSteering);
+  EXPECT_EQ(car.wheel(WheelPosition::RearRight)->sidewaysFriction(), presets[2].rearSideways);
+  EXPECT_EQ(car.wheel(WheelPosition::FrontLeft)->sidewaysFriction(), presets[2].frontSideways);
+  // Other cars keep their own handling.
+  EXPECT_FALSE(t.car("Racer")->applyCounterSteering);
+
+  t.settings->selectPreset(0);
+  ASSERT_TRUE(t.sandbox());  // a new scene: the new player car starts with preset 0
+  t.frames(1);
+  EXPECT_TRUE(t.player()->useABS);
+  EXPECT_EQ(t.player()->wheel(WheelPosition::RearLeft)->forwardFriction(), presets[0].rearForward);
+}
+
+TEST(CarSetup, PresetsAreDifferentCars) {
+  const auto& p = drivingPresets();
+  // Parking grips hardest sideways at the rear, drift least.
+  EXPECT_GT(p[0].rearSideways.evaluate(0.5f), p[1].rearSideways.evaluate(0.5f) * 0.9f);
+  EXPECT_GT(p[1].rearSideways.evaluate(0.5f), p[2].rearSideways.evaluate(0.5f));
+  EXPECT_TRUE(p[2].applyCounterSteering);
+}
+
+TEST(CarSetup, IndicatorsAndEngineSwitches) {
+  CarTestEngine t;
+  ASSERT_TRUE(t.sandbox());
+  CarController& car = *t.player();
+  car.setIndicator(Indicator::Right);
+  EXPECT_EQ(car.indicatorState(), Indicator::Right);
+  EXPECT_EQ(car.indicator, 2);
+  int flips = 0;
+  bool lamp = car.indicatorLightOn;
+  for (int i = 0; i < 100; ++i) {  // 2 s
+    t.seconds(0.02);
+    flips += car.indicatorLightOn != lamp;
+    lamp = car.indicatorLightOn;
+  }
+  EXPECT_EQ(flips, 4);  // blinks every 0.5 s
+  car.setIndicator(Indicator::Off);
+  EXPECT_EQ(car.indicator, 0);
+  EXPECT_FALSE(car.indicatorLightOn);
+
+  t.seconds(0.5);
+  EXPECT_TRUE(car.engineRunning);
+  EXPECT_NEAR(car.rpm, car.minEngineRPM, 50);
+  car.killEngine();
+  t.drive(car, input(1), 2);
+  EXPECT_FALSE(car.engineRunning);
+  EXPECT_LT(car.rpm, 50);
+  EXPECT_LT(car.speed, 1);
+  car.startEngine();
+  t.seconds(2);
+  EXPECT_GT(car.speed, 5);
+
+  car.sleeping = true;  // not driven at all, whatever the input: it only rolls on
+  float rolling = car.speed;
+  float steer = car.frontLeftSteerAngle();
+  t.drive(car, input(1, 0, 1), 2);
+  EXPECT_LT(car.speed, rolling);
+  EXPECT_EQ(car.frontLeftSteerAngle(), steer);
+}
+
+TEST(CarSetup, MissingWheelsAreMadeAndLogged) {
+  CarTestEngine t;
+  ASSERT_TRUE(t.flat(R"({"name": "Bare", "position": [0, 1, 0], "components": [
+    {"class": "RigidBody", "mass": 1000}, {"class": "BoxCollider", "size": [1.8, 0.6, 4]}, {"class": "CarController"}]})"));
+  CarController& car = *t.car("Bare");
+  for (auto* w : car.wheels()) EXPECT_NE(w, nullptr);
+  EXPECT_TRUE(t.engine.log().seen("error"));
+  t.seconds(2);
+  EXPECT_GT(car.object().position().y, 0.1f);  // stands on the made wheels
+}
+
+}  // namespace
+}  // namespace zv::test
