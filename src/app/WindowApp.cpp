@@ -3,10 +3,14 @@
 #include <cmath>
 #include <cstdio>
 #include <thread>
+#include <vector>
 
 #include "app/GlContext.h"
 #include "app/InputMapping.h"
+#include "app/SdlAudioDevice.h"
 #include "app/Setup.h"
+#include "render/PngWriter.h"
+#include "render/RenderTarget.h"
 #include "render/Renderer.h"
 
 namespace zv::app {
@@ -49,7 +53,14 @@ int runWindow(const Options& options, Clock::time_point processStart) {
   bool vsync = context.setVsync(true);
   openAccelerometers();
 
-  auto engine = makeEngine(options);
+  // A player's window opens links in the browser (headless runs only record them), unless --set says
+  // otherwise.
+  Options windowOptions = options;
+  bool urlSet = false;
+  for (auto& [name, value] : windowOptions.settings) urlSet = urlSet || name == "url.open";
+  if (!urlSet) windowOptions.settings.emplace_back("url.open", "true");
+  auto engine = makeEngine(windowOptions);
+  attachSdlAudio(*engine);
   if (!startFirstScene(*engine, options))
     std::fprintf(stderr, "zorvanti: the first scene could not be loaded: %s\n",
                  engine->scenes().lastError().c_str());
@@ -99,6 +110,14 @@ int runWindow(const Options& options, Clock::time_point processStart) {
     int dw = 0, dh = 0;
     context.drawableSize(dw, dh);
     renderer.render(*engine, dw, dh, 0);
+    bool last = !running || (options.frames > 0 && frame + 1 >= options.frames);
+    if (last && !options.screenshot.empty()) {
+      // The window's own last frame, read back before it is shown.
+      std::vector<uint8_t> pixels;
+      render::readPixels(0, dw, dh, pixels);
+      if (auto e = render::writePng(options.screenshot, dw, dh, pixels); !e.empty())
+        std::fprintf(stderr, "zorvanti: screenshot: %s\n", e.c_str());
+    }
     SDL_GL_SwapWindow(context.window());
     if (frame == 0) {
       char line[96];

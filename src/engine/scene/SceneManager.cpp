@@ -89,8 +89,9 @@ bool SceneManager::stage(const nlohmann::json& doc, const std::string& file, con
   if (!expectName.empty() && staged->name != expectName)
     return refuse(file + ": $.name: the file names its scene \"" + staged->name + "\", the list \"" +
                   expectName + "\"");
-  // A later request in the same frame wins, as the last load asked for is what the player gets.
-  pending_ = std::move(staged);
+  // The first request of a frame wins: a script's `load` before a frame is not undone by a scene that
+  // asks for its own next scene as it starts (the start screen opening the garage).
+  if (!pending_) pending_ = std::move(staged);
   return true;
 }
 

@@ -25,6 +25,7 @@ class SceneManager {
   int indexOf(const std::string& name) const;
 
   // Requests. False (with a log line naming file, JSON path and reason) when the scene is refused.
+  // When several loads are asked for before the scene is replaced, the first one is carried out.
   bool load(const std::string& name);
   bool load(int index);
   // A scene from a JSON text (tests, tools). `name` is used when the text names none.

@@ -103,6 +103,14 @@ TEST_F(SceneLoadTest, AsyncLoadReplacesAtTheEndOfTheFrameAndKeepsPersistentObjec
   EXPECT_EQ(t.find("Keeper"), keeper);
   EXPECT_NE(t.find("Floor"), nullptr);
 
+  // Two requests before the swap: the first is carried out.
+  ASSERT_TRUE(t.engine.scenes().load("First"));
+  ASSERT_TRUE(t.engine.scenes().load("Second"));
+  t.frames(1);
+  EXPECT_EQ(t.engine.scenes().currentName(), "First");
+  ASSERT_TRUE(t.engine.scenes().load("Second"));
+  t.frames(1);
+
   EXPECT_FALSE(t.engine.scenes().load("Broken"));
   EXPECT_FALSE(t.engine.scenes().load("Nowhere"));
   EXPECT_FALSE(t.engine.scenes().load(7));
