@@ -79,6 +79,7 @@ int runWindow(const Options& options, Clock::time_point processStart) {
   auto deadline = last;
   double fpsSmoothed = 0, frameMsSmoothed = 0, physicsMsSmoothed = 0;
   bool running = true;
+  bool screenAwake = false;
   long frame = 0;
   while (running) {
     auto frameStart = Clock::now();
@@ -99,6 +100,14 @@ int runWindow(const Options& options, Clock::time_point processStart) {
     last = frameStart;
     engine->frame(frame == 0 ? 1.0 / 60.0 : dt);
     if (engine->app().quitRequested) running = false;
+    // The game asks once for the screen to stay awake; the desktop's screen saver follows the flag.
+    if (engine->app().keepScreenAwake != screenAwake) {
+      screenAwake = engine->app().keepScreenAwake;
+      if (screenAwake)
+        SDL_DisableScreenSaver();
+      else
+        SDL_EnableScreenSaver();
+    }
 
     // Smoothed over about half a second, so the overlay can be read.
     double k = frame == 0 ? 1.0 : 0.05;
