@@ -11,8 +11,7 @@ namespace zv::app {
 
 namespace {
 // Pull away, turn, brake: enough to see the car, its wheels and its shadow in the picture.
-constexpr const char* kDemoScript = R"(load sandbox
-frames 2
+constexpr const char* kDemoScript = R"(frames 2
 drive throttle=0.7 brake=0 steer=0.25
 wait 2.5
 drive throttle=0 brake=0.6 steer=0
@@ -23,6 +22,7 @@ wait 1
 int runDemo(const Options& options) {
   Options o = options;
   o.headless = true;
+  o.scene = "sandbox";
   auto engine = makeEngine(o);
   startFirstScene(*engine, o);
   ScriptRunner runner(*engine);

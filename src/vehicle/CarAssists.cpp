@@ -15,7 +15,9 @@ namespace {
 constexpr float kWheelbaseFallback = 2.6f;  // m
 constexpr float kAssistSpeed = 2;           // m/s: below it the yaw assists stay out of the way
 
-btVector3 bt(Vec3 v) { return {v.x, v.y, v.z}; }
+btVector3 bt(Vec3 v) {
+  return {v.x, v.y, v.z};
+}
 
 float wrapDegrees(float a) {
   while (a > 180) a -= 360;
@@ -68,13 +70,15 @@ void CarAssists::step(CarController& car, btRigidBody& body, float dt) {
     }
   }
   if (car.useAngularDragHelper) {
-    float k = std::clamp(car.angularDragHelperStrength * speed * 0.05f * dt, 0.0f, 0.5f);
+    // Yaw is damped the more, the faster the car goes (per second: strength × speed in m/s × 0.2).
+    float k = std::clamp(car.angularDragHelperStrength * speed * 0.2f * dt, 0.0f, 0.5f);
     av -= up * (dot(av, up) * k);
     body.setAngularVelocity(bt(av));
   }
-  if (car.useTractionHelper && rearSlip > frontSlip) {
-    // While the tail slides out, the front gives up grip so it cannot wind the spin up further.
-    float scale = std::clamp(1 - car.tractionHelperStrength * std::abs(yawRate), 0.4f, 1.0f);
+  if (car.useTractionHelper && (rearSlip > frontSlip || std::abs(yawRate) > std::abs(asked))) {
+    // While the car turns faster than it is steered, or the tail slides out, the front gives up grip
+    // so it cannot wind the spin up further.
+    float scale = std::clamp(1 - 2 * car.tractionHelperStrength * std::abs(yawRate), 0.4f, 1.0f);
     w[0]->gripScaleSide_ = w[1]->gripScaleSide_ = scale;
   }
   if (car.applyCounterSteering && vLong > kAssistSpeed) {
@@ -115,7 +119,8 @@ void CarAssists::antiRoll(CarController& car, btRigidBody& body) {
   auto pressed = [](const WheelCollider& x) {
     return x.suspensionDistance > 0 ? x.compression_ / x.suspensionDistance : 0.0f;
   };
-  Vec3 com{body.getCenterOfMassPosition().x(), body.getCenterOfMassPosition().y(), body.getCenterOfMassPosition().z()};
+  Vec3 com{body.getCenterOfMassPosition().x(), body.getCenterOfMassPosition().y(),
+           body.getCenterOfMassPosition().z()};
   Vec3 up = car.object().rotation().rotate({0, 1, 0});
   auto push = [&](const WheelCollider& x, float force) {
     if (!x.hit_.grounded || force == 0) return;
@@ -129,7 +134,8 @@ void CarAssists::antiRoll(CarController& car, btRigidBody& body) {
   float rear = (pressed(*w[2]) - pressed(*w[3])) * car.antiRollRearHorizontal;
   push(*w[2], rear);
   push(*w[3], -rear);
-  float pitch = 0.5f * (pressed(*w[0]) + pressed(*w[1]) - pressed(*w[2]) - pressed(*w[3])) * car.antiRollVertical;
+  float pitch =
+      0.5f * (pressed(*w[0]) + pressed(*w[1]) - pressed(*w[2]) - pressed(*w[3])) * car.antiRollVertical;
   push(*w[0], pitch * 0.5f);
   push(*w[1], pitch * 0.5f);
   push(*w[2], -pitch * 0.5f);

@@ -30,7 +30,9 @@ Quat lookAlong(Vec3 d) {
 }
 }  // namespace
 
-void CarCamera::start() { snap(); }
+void CarCamera::start() {
+  snap();
+}
 
 void CarCamera::snap() {
   GameObject* t = followed(*this);

@@ -10,11 +10,11 @@ namespace zv {
 class CarCamera : public Component {
  public:
   Ref<GameObject> target;
-  float distance = 6;          // m behind
-  float height = 2.2f;         // m above
-  float lookHeight = 0.8f;     // m above the car's origin the camera looks at
-  float positionDamping = 5;   // 1/s
-  float rotationDamping = 4;   // 1/s
+  float distance = 6;         // m behind
+  float height = 2.2f;        // m above
+  float lookHeight = 0.8f;    // m above the car's origin the camera looks at
+  float positionDamping = 5;  // 1/s
+  float rotationDamping = 4;  // 1/s
 
   void start() override;
   void lateUpdate() override;

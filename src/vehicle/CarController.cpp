@@ -112,7 +112,9 @@ void CarController::startEngine() {
   engineRunning = true;
 }
 
-void CarController::stopEngine() { engineRunning = false; }
+void CarController::stopEngine() {
+  engineRunning = false;
+}
 
 void CarController::killEngine() {
   engineRunning = false;
@@ -194,7 +196,8 @@ void CarController::resolveWheels() {
       if (!*refs[i]) *refs[i] = wheels_[i]->object().getRef<WheelCollider>();
       continue;
     }
-    engine().log().write("error", "car \"" + self.path() + "\" has no " + kNames[i] + "; a default wheel is made");
+    engine().log().write("error",
+                         "car \"" + self.path() + "\" has no " + kNames[i] + "; a default wheel is made");
     GameObject& o = world().createObject(kNames[i], &self);
     o.setLocalPosition({i % 2 ? 0.8f : -0.8f, 0, i < 2 ? 1.3f : -1.3f});
     wheels_[i] = o.addComponent<WheelCollider>();
@@ -207,7 +210,8 @@ bool CarController::checkTuning() {
   if (minEngineRPM >= maxEngineRPM) problem = "minEngineRPM must be below maxEngineRPM";
   if (gearRatios.empty()) problem = "gearRatios needs at least one gear";
   if (!problem.empty()) {
-    engine().log().write("error", "car \"" + object().path() + "\": " + problem + "; the engine will not drive");
+    engine().log().write("error",
+                         "car \"" + object().path() + "\": " + problem + "; the engine will not drive");
     return false;
   }
   return true;
@@ -246,7 +250,8 @@ void CarController::beforePhysicsStep(float dt) {
   btRigidBody* b = body_ ? body_->bulletBody() : nullptr;
   if (!b || !tuningOk_) return;
   GameObject& self = object();
-  for (size_t i = 0; i < 4; ++i) attachLocal_[i] = self.inverseTransformPoint(wheels_[i]->object().position());
+  for (size_t i = 0; i < 4; ++i)
+    attachLocal_[i] = self.inverseTransformPoint(wheels_[i]->object().position());
   CarDrivetrain::step(*this, dt);
   bool asleep = b->getActivationState() == ISLAND_SLEEPING;
   if (asleep && (throttleNow_ > 0 || std::abs(engineTorqueNow_) > 1 || boosting)) {

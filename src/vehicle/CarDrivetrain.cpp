@@ -12,12 +12,12 @@
 namespace zv {
 
 namespace {
-constexpr float kRpmResponse = 2.5f;        // kg·m²/s: how fast an engine of inertia 1 follows its load
-constexpr float kEngineBraking = 0.1f;      // share of the maximum torque that holds back off throttle
-constexpr float kReverseSpeed = 0.5f;       // m/s: below it the automatic box may change direction
-constexpr float kAmbient = 20;              // °C
-constexpr float kOverheat = 110;            // °C: above it the engine loses power
-constexpr float kBlink = 0.5f;              // s per indicator lamp phase
+constexpr float kRpmResponse = 2.5f;    // kg·m²/s: how fast an engine of inertia 1 follows its load
+constexpr float kEngineBraking = 0.1f;  // share of the maximum torque that holds back off throttle
+constexpr float kReverseSpeed = 0.5f;   // m/s: below it the automatic box may change direction
+constexpr float kAmbient = 20;          // °C
+constexpr float kOverheat = 110;        // °C: above it the engine loses power
+constexpr float kBlink = 0.5f;          // s per indicator lamp phase
 constexpr float kRadPerSecToRpm = 60.0f / (2 * kPi);
 
 bool driven(const CarController& car, size_t wheel) {
@@ -143,7 +143,9 @@ void CarDrivetrain::step(CarController& car, float dt) {
   car.boosting = car.useNOS && car.boostInput > 0.5f && car.nos > 0 && car.engineRunning && throttle > 0;
   car.nos = car.boosting ? std::max(0.0f, car.nos - dt) : std::min(car.nosCapacity, car.nos + 0.1f * dt);
   float pressureTarget =
-      car.useTurbo ? throttle * std::clamp(car.rpm / std::max(1.0f, car.maxEngineRPM) * 1.4f - 0.2f, 0.0f, 1.0f) : 0;
+      car.useTurbo
+          ? throttle * std::clamp(car.rpm / std::max(1.0f, car.maxEngineRPM) * 1.4f - 0.2f, 0.0f, 1.0f)
+          : 0;
   car.turboPressure_ += (pressureTarget - car.turboPressure_) * std::min(1.0f, 2 * dt);
 
   float torque = car.maxEngineTorque * torqueCurve(car, car.rpm) * throttle;
@@ -152,7 +154,8 @@ void CarDrivetrain::step(CarController& car, float dt) {
   if (car.useEngineHeat && car.engineHeat > kOverheat) torque *= 0.7f;
   // Off the throttle a running engine in gear holds the car back.
   if (car.engineRunning && throttle < 0.01f && omega * ratio > 0 && span > 0)
-    torque -= car.maxEngineTorque * kEngineBraking * std::clamp((car.rpm - car.minEngineRPM) / span, 0.0f, 1.0f);
+    torque -=
+        car.maxEngineTorque * kEngineBraking * std::clamp((car.rpm - car.minEngineRPM) / span, 0.0f, 1.0f);
   if (!car.engineRunning || car.sleeping || car.gear == 0 || car.shiftTimer_ > 0) torque = 0;
   car.engineTorqueNow_ = torque;
 
@@ -160,7 +163,8 @@ void CarDrivetrain::step(CarController& car, float dt) {
   if (car.useEngineHeat) {
     float load = car.engineRunning ? car.rpm / std::max(1.0f, car.maxEngineRPM) : 0;
     car.engineHeat += car.engineHeatRate * load * dt;
-    if (car.engineHeat > car.engineCoolingWaterThreshold || !car.engineRunning) car.engineHeat -= car.engineCoolRate * dt;
+    if (car.engineHeat > car.engineCoolingWaterThreshold || !car.engineRunning)
+      car.engineHeat -= car.engineCoolRate * dt;
     car.engineHeat = std::max(kAmbient, car.engineHeat);
   }
   if (car.useFuelConsumption && car.engineRunning) {

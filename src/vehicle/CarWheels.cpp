@@ -18,14 +18,18 @@
 namespace zv {
 
 namespace {
-constexpr float kMinSlipSpeed = 1.0f;        // m/s; slip ratios below this speed use it instead
-constexpr float kStaticSpeed = 1.5f;         // m/s; below it tyres grip up to their peak at any slip
-constexpr float kRayLift = 0.1f;             // m; rays start this far above the wheel top
+constexpr float kMinSlipSpeed = 1.0f;         // m/s; slip ratios below this speed use it instead
+constexpr float kStaticSpeed = 1.5f;          // m/s; below it tyres grip up to their peak at any slip
+constexpr float kRayLift = 0.1f;              // m; rays start this far above the wheel top
 constexpr float kRollingResistance = 0.012f;  // share of the load
-constexpr float kBumpCorrection = 0.2f;      // share of a bottom-out pushed back per substep
+constexpr float kBumpCorrection = 0.2f;       // share of a bottom-out pushed back per substep
 
-btVector3 bt(Vec3 v) { return {v.x, v.y, v.z}; }
-Vec3 vec(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+btVector3 bt(Vec3 v) {
+  return {v.x, v.y, v.z};
+}
+Vec3 vec(const btVector3& v) {
+  return {v.x(), v.y(), v.z()};
+}
 
 btTransform carFrame(const CarController& car, const btRigidBody& body) {
   Vec3 com = car.rigidBody()->centerOfMass;
@@ -38,7 +42,9 @@ float inverseMassAlong(const btRigidBody& b, const btVector3& r, const btVector3
   return b.getInvMass() + rd.dot(b.getInvInertiaTensorWorld() * rd);
 }
 
-float sq(float x) { return x * x; }
+float sq(float x) {
+  return x * x;
+}
 
 float moveToward(float v, float target, float maxStep) {
   if (v < target) return std::min(v + maxStep, target);

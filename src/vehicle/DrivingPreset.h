@@ -10,10 +10,10 @@ namespace zv {
 
 struct DrivingPreset {
   std::string name;
-  float maxSteerAngle;                 // degrees
-  float highSpeedSteerAngle;           // degrees
-  float highSpeedSteerAngleAtSpeed;    // km/h
-  float steerSensitivity;              // 1/s
+  float maxSteerAngle;               // degrees
+  float highSpeedSteerAngle;         // degrees
+  float highSpeedSteerAngleAtSpeed;  // km/h
+  float steerSensitivity;            // 1/s
   bool useSteeringHelper;
   float steerHelperLinearVelStrength;
   float steerHelperAngularVelStrength;
@@ -25,7 +25,7 @@ struct DrivingPreset {
   bool applyCounterSteering;
   float counterSteeringFactor;
   float antiRollFrontHorizontal, antiRollRearHorizontal, antiRollVertical;  // N/m
-  float handbrakeTorque;  // N·m
+  float handbrakeTorque;                                                    // N·m
   FrictionCurve frontForward, frontSideways, rearForward, rearSideways;
 };
 

@@ -10,14 +10,17 @@
 namespace zv {
 
 namespace {
-constexpr float kStuckSpeed = 3;     // km/h
-constexpr float kStuckTime = 1.5f;   // s of full throttle without moving before backing off
+constexpr float kStuckSpeed = 3;      // km/h
+constexpr float kStuckTime = 1.5f;    // s of full throttle without moving before backing off
 constexpr float kReverseTime = 1.2f;  // s
+constexpr float kCloseIn = 8;         // km/h faster than the target when on it
+constexpr float kBraking = 5;         // m/s², the slowing the chase plans with
 }  // namespace
 
 void FollowDriver::start() {
   car_ = object().getComponent<CarController>();
-  if (!car_) engine().log().write("error", "FollowDriver on \"" + object().path() + "\" has no CarController");
+  if (!car_)
+    engine().log().write("error", "FollowDriver on \"" + object().path() + "\" has no CarController");
 }
 
 void FollowDriver::fixedUpdate() {
@@ -30,10 +33,23 @@ void FollowDriver::fixedUpdate() {
     return;
   }
   float dt = engine().time().fixedDt();
-  float angle = driver::bearing(object(), t->position());
+  Vec3 at = t->position();
+  // The target's own speed, so the chase closes in and then stays on it instead of overshooting.
+  float targetSpeed = hasLast_ ? distance(at, last_) / dt * 3.6f : 0;  // km/h
+  last_ = at;
+  hasLast_ = true;
+  float angle = driver::bearing(object(), at);
+  float gap = driver::flatDistance(object().position(), at);
   in.steer = std::clamp(angle * steerGain, -1.0f, 1.0f);
-  // Full speed at the target; ease off for a sharp turn at speed, then push on into it.
-  in.throttle = car_->speed < maxSpeed ? 1.0f : 0.0f;
+  // As fast as still lets it slow to the target's speed within the gap, and a little faster than the
+  // target when on it: it keeps pushing.
+  float vt = targetSpeed / 3.6f;
+  float wanted = std::min(maxSpeed, (std::sqrt(vt * vt + 2 * kBraking * gap)) * 3.6f + kCloseIn);
+  if (car_->speed < wanted)
+    in.throttle = 1;
+  else if (car_->speed > wanted + 5)
+    in.brake = std::clamp((car_->speed - wanted) / 20, 0.2f, 1.0f);
+  // Ease off for a sharp turn at speed.
   if (std::abs(angle) > slowDownAngle * kDegToRad && car_->speed > 40) {
     in.throttle = 0.2f;
     in.brake = 0.4f;

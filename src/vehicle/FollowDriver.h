@@ -1,7 +1,7 @@
 #pragma once
-// Computer driver that chases a target: it steers and throttles towards the target's position and
-// keeps pushing when it gets there (as police cars do), backing off to reverse when it is stuck.
-// Drives through the CarController on the same object, like the player.
+// Computer driver that chases a target: it steers and throttles towards the target's position, closes
+// in faster than the target moves and keeps pushing when it gets there (as police cars do), backing off to
+// reverse when it is stuck. Drives through the CarController on the same object, like the player.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Registry.h"
@@ -13,9 +13,9 @@ class CarController;
 class FollowDriver : public Component {
  public:
   Ref<GameObject> target;
-  float maxSpeed = 110;       // km/h
-  float steerGain = 2;        // steer per radian of heading error
-  float slowDownAngle = 60;   // degrees of heading error at which the driver brakes for the turn
+  float maxSpeed = 110;      // km/h
+  float steerGain = 2;       // steer per radian of heading error
+  float slowDownAngle = 60;  // degrees of heading error at which the driver brakes for the turn
   bool reverseWhenStuck = true;
 
   bool stuck() const { return reverseTimer_ > 0; }
@@ -34,6 +34,8 @@ class FollowDriver : public Component {
   CarController* car_ = nullptr;
   float stuckTimer_ = 0;    // s with throttle and no progress
   float reverseTimer_ = 0;  // s of reversing left
+  Vec3 last_;               // the target's position at the last step
+  bool hasLast_ = false;
 };
 
 }  // namespace zv

@@ -8,14 +8,17 @@
 
 namespace zv {
 
-void KeyboardDriver::start() { car_ = object().getComponent<CarController>(); }
+void KeyboardDriver::start() {
+  car_ = object().getComponent<CarController>();
+}
 
 void KeyboardDriver::update() {
   if (!car_) return;
   const Input& in = engine().input();
   const GamepadState& pad = in.gamepad();
   float dt = engine().time().dt();
-  float keys = (in.key(Key::Right) || in.key(Key::D) ? 1.0f : 0.0f) - (in.key(Key::Left) || in.key(Key::A) ? 1.0f : 0.0f);
+  float keys = (in.key(Key::Right) || in.key(Key::D) ? 1.0f : 0.0f) -
+               (in.key(Key::Left) || in.key(Key::A) ? 1.0f : 0.0f);
   // Keys swing the steering over a moment; a released key lets it centre at the same pace.
   float step = steerSpeed * dt;
   steer_ += std::clamp(keys - steer_, -step, step);

@@ -14,7 +14,9 @@ class KeyboardDriver : public Component {
   float steerSpeed = 4;  // 1/s: keys move the steering from centre to full in 1 / this seconds
   void start() override;
   void update() override;
-  static void describe(ClassBuilder<KeyboardDriver>& b) { b.field("steerSpeed", &KeyboardDriver::steerSpeed).min(0.01); }
+  static void describe(ClassBuilder<KeyboardDriver>& b) {
+    b.field("steerSpeed", &KeyboardDriver::steerSpeed).min(0.01);
+  }
 
  private:
   CarController* car_ = nullptr;

@@ -18,11 +18,11 @@ class RouteDriver : public Component {
   std::vector<Ref<GameObject>> markers;
   Ref<GameObject> route;
   bool loop = true;
-  float reachRadius = 8;        // m, a marker counts as passed within this
-  float maxSpeed = 160;         // km/h on straights
-  float cornerSpeed = 60;       // km/h for a 90° corner
-  float brakeDistance = 40;     // m, how far ahead it looks for the next corner
-  float steerGain = 2.2f;       // steer per radian of heading error
+  float reachRadius = 8;     // m, a marker counts as passed within this
+  float maxSpeed = 160;      // km/h on straights
+  float cornerSpeed = 60;    // km/h for a 90° corner
+  float brakeDistance = 40;  // m, how far ahead it looks for the next corner
+  float steerGain = 2.2f;    // steer per radian of heading error
 
   // State.
   int currentMarker = 0;  // index of the marker driven to

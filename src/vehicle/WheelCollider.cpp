@@ -27,7 +27,8 @@ void WheelCollider::describe(ClassBuilder<WheelCollider>& b) {
 }
 
 FrictionCurve WheelCollider::forwardFriction() const {
-  return {forwardExtremumSlip, forwardExtremumValue, forwardAsymptoteSlip, forwardAsymptoteValue, forwardStiffness};
+  return {forwardExtremumSlip, forwardExtremumValue, forwardAsymptoteSlip, forwardAsymptoteValue,
+          forwardStiffness};
 }
 
 FrictionCurve WheelCollider::sidewaysFriction() const {

@@ -21,9 +21,9 @@ class RigidBody;
 
 struct WheelHit {
   bool grounded = false;
-  Vec3 point;                  // world, m
-  Vec3 normal{0, 1, 0};        // world, unit
-  float force = 0;             // suspension load, N
+  Vec3 point;            // world, m
+  Vec3 normal{0, 1, 0};  // world, unit
+  float force = 0;       // suspension load, N
   float forwardSlip = 0;
   float sidewaysSlip = 0;
   GameObject* object = nullptr;  // what the wheel stands on (valid until the end of the frame)
@@ -32,12 +32,12 @@ struct WheelHit {
 class WheelCollider : public Component {
  public:
   // Tuning (scene fields).
-  float radius = 0.34f;              // m
-  float wheelMass = 20;              // kg
-  float suspensionDistance = 0.1f;   // m, maximum travel
-  float spring = 70000;              // N/m
-  float damper = 4500;               // N·s/m
-  float camber = 0;                  // degrees, positive tilts the top of the wheel in towards the car
+  float radius = 0.34f;             // m
+  float wheelMass = 20;             // kg
+  float suspensionDistance = 0.1f;  // m, maximum travel
+  float spring = 70000;             // N/m
+  float damper = 4500;              // N·s/m
+  float camber = 0;                 // degrees, positive tilts the top of the wheel in towards the car
   float forwardExtremumSlip = 0.2f, forwardExtremumValue = 1, forwardAsymptoteSlip = 0.8f,
         forwardAsymptoteValue = 0.75f, forwardStiffness = 1;
   float sidewaysExtremumSlip = 0.2f, sidewaysExtremumValue = 1, sidewaysAsymptoteSlip = 0.5f,
@@ -53,11 +53,11 @@ class WheelCollider : public Component {
   // State, written by the car every physics substep.
   const WheelHit& groundHit() const { return hit_; }
   bool isGrounded() const { return hit_.grounded; }
-  float steerAngle() const { return steerAngle_; }  // degrees, positive to the right
-  float rpm() const;                                // revolutions per minute, positive rolling forward
-  float angularVelocity() const { return omega_; }  // rad/s
+  float steerAngle() const { return steerAngle_; }    // degrees, positive to the right
+  float rpm() const;                                  // revolutions per minute, positive rolling forward
+  float angularVelocity() const { return omega_; }    // rad/s
   float compression() const { return compression_; }  // m, 0 fully extended
-  float spinAngle() const { return spin_; }         // radians, for the wheel model
+  float spinAngle() const { return spin_; }           // radians, for the wheel model
   // Wheel centre in the car's local frame (m), as the suspension places it now.
   Vec3 localCenter() const;
 
@@ -76,14 +76,14 @@ class WheelCollider : public Component {
   float compression_ = 0;
   float lastCompression_ = 0;
   float spin_ = 0;
-  float driveBase_ = 0;      // N·m from the engine this fixed step
-  float brakeBase_ = 0;      // N·m from the foot brake this fixed step
-  float handbrakeBase_ = 0;  // N·m from the handbrake this fixed step
-  float driveTorque_ = 0;    // N·m, this substep, after the assists
-  float brakeTorque_ = 0;    // N·m, this substep, after the assists
-  float bottomOut_ = 0;      // m the suspension is pressed beyond its travel
+  float driveBase_ = 0;              // N·m from the engine this fixed step
+  float brakeBase_ = 0;              // N·m from the foot brake this fixed step
+  float handbrakeBase_ = 0;          // N·m from the handbrake this fixed step
+  float driveTorque_ = 0;            // N·m, this substep, after the assists
+  float brakeTorque_ = 0;            // N·m, this substep, after the assists
+  float bottomOut_ = 0;              // m the suspension is pressed beyond its travel
   RigidBody* groundBody_ = nullptr;  // the body the wheel stands on, if it moves
-  float gripScaleSide_ = 1;  // assists scale the sideways grip
+  float gripScaleSide_ = 1;          // assists scale the sideways grip
 };
 
 }  // namespace zv

@@ -1,6 +1,7 @@
 // Cars driven through real fixed steps in the sandbox: what a player would see after N seconds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "vehicle/CarTestKit.h"
@@ -118,16 +119,46 @@ TEST(CarDriving, NitrousBoosts) {
   EXPECT_GT(reached[1], reached[0] + 3);
 }
 
-TEST(CarDriving, AFastCarDoesNotPassThroughAThinWall) {
+class HitCounter : public Component {
+ public:
+  int walls = 0;
+  void onCollisionEnter(const Contact& c) override { walls += c.other->name() == "Wall"; }
+};
+
+TEST(CarDriving, AFastCarDoesNotPassThroughAThinWallAndHitsItOnce) {
   CarTestEngine t;
+  t.engine.registry().add<HitCounter>("HitCounter");
   ASSERT_TRUE(t.sandbox());
   CarController& car = *t.player();
+  auto* hits = car.object().addComponent<HitCounter>();
   t.seconds(0.5);
   // The wall stands across z = 60 from x = 28 to 52; aim at it from 30 m away at 60 m/s.
   t.engine.teleport(car.object(), {40, 0.1f, 30});
   car.rigidBody()->setVelocity({0, 0, 60});
-  t.seconds(1);
+  t.seconds(2);
   EXPECT_LT(car.object().position().z, 60);
+  EXPECT_EQ(hits->walls, 1);
+}
+
+TEST(CarDriving, TheDrivingCameraFollowsSmoothly) {
+  CarTestEngine t;
+  ASSERT_TRUE(t.sandbox());
+  CarController& car = *t.player();
+  GameObject& cam = *t.find("DriveCamera");
+  car.setDriverInput(input(1, 0, 0.3f));
+  Vec3 last = cam.position();
+  float biggestJump = 0;
+  for (int i = 0; i < 300; ++i) {  // 5 s at 60 frames a second
+    t.frames(1);
+    biggestJump = std::max(biggestJump, distance(cam.position(), last));
+    last = cam.position();
+  }
+  float behind = dot(car.object().position() - cam.position(), car.object().forward());
+  EXPECT_GT(behind, 2);
+  EXPECT_LT(distance(cam.position(), car.object().position()), 15);
+  EXPECT_LT(biggestJump, car.speed / 3.6f / 60 * 2 + 0.05f);  // never more than twice the car's own step
+  Vec3 look = cam.rotation().rotate({0, 0, 1});
+  EXPECT_GT(dot(look, (car.object().position() - cam.position()).normalized()), 0.95f);
 }
 
 }  // namespace

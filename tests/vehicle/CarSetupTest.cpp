@@ -21,10 +21,13 @@ TEST_P(CarSceneRefuses, NonsenseTuningWithAClearError) {
   std::string obj = std::string(R"({"prefab": "playercar", "name": "Car", "components": [{"class": ")") +
                     bad.component + R"(", ")" + bad.field + R"(": )" + bad.value + "}]}";
   if (std::string(bad.component) == "WheelCollider")
-    obj = std::string(R"({"prefab": "playercar", "name": "Car", "overrides": {"WheelFL": {"components": [{"class": "WheelCollider", ")") +
-          bad.field + R"(": )" + bad.value + "}]}}}";
+    obj =
+        std::string(
+            R"({"prefab": "playercar", "name": "Car", "overrides": {"WheelFL": {"components": [{"class": "WheelCollider", ")") +
+        bad.field + R"(": )" + bad.value + "}]}}}";
   EXPECT_FALSE(t.flat(obj));
-  EXPECT_NE(t.engine.scenes().lastError().find(bad.field), std::string::npos) << t.engine.scenes().lastError();
+  EXPECT_NE(t.engine.scenes().lastError().find(bad.field), std::string::npos)
+      << t.engine.scenes().lastError();
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CarSceneRefuses,

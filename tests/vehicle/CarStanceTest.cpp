@@ -38,8 +38,8 @@ TEST(CarStance, CamberLeansTheWheelModelsTopsInwards) {
     Vec3 carRight = car.object().right();
     return std::asin(dot(up, carRight)) * kRadToDeg;  // positive: top towards the car's right
   };
-  EXPECT_NEAR(lean(wheels[0]), 10, 0.1f);   // left wheel: top leans right, towards the car
-  EXPECT_NEAR(lean(wheels[3]), -5, 0.1f);   // right wheel: top leans left
+  EXPECT_NEAR(lean(wheels[0]), 10, 0.1f);  // left wheel: top leans right, towards the car
+  EXPECT_NEAR(lean(wheels[3]), -5, 0.1f);  // right wheel: top leans left
   EXPECT_NEAR(lean(wheels[1]), 0, 0.1f);
 }
 

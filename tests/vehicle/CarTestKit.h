@@ -31,7 +31,8 @@ class CarTestEngine : public TestEngine {
   // A flat ground and whatever objects are given (JSON object specs, comma separated).
   bool flat(const std::string& objects) {
     return scene(R"({"name": "flat", "objects": [{"name": "Ground", "position": [0, -0.5, 0],
-      "components": [{"class": "BoxCollider", "size": [600, 1, 600]}]}, )" + objects + "]}");
+      "components": [{"class": "BoxCollider", "size": [600, 1, 600]}]}, )" +
+                 objects + "]}");
   }
   CarController* player() { return car("Player(Drift)"); }
   CarController* car(const std::string& name) {

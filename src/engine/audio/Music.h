@@ -2,7 +2,6 @@
 // The music loops, one per part of the game: four bars of chords, bass, an arpeggio and light
 // drums, made in code at synth::kRate. Each loop is seamless (notes that ring past the end sound
 // at its start) and every call makes the same samples.
-#include <string_view>
 #include <vector>
 
 namespace zv::music {

@@ -74,7 +74,8 @@ void Engine::frame(double frameSeconds) {
     w.fixedUpdate();
     for (auto& s : systems_) s->fixedStep(Time::kFixedDelta);
   }
-  time_.fixedStepRealSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - fixedStart).count();
+  time_.fixedStepRealSeconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - fixedStart).count();
   time_.inFixedStep = false;
   time_.deltaTime = scaled;
 

@@ -193,6 +193,8 @@ void World::removeNow(GameObject& root) {
 
 bool World::flushRemovals(double now) {
   bool any = false;
+  // Removed components stay alive until components_ below has let go of its raw pointers to them.
+  std::vector<std::shared_ptr<Component>> removedComponents;
   // A removal may queue more removals (onDestroy removing something else): loop until settled.
   for (int guard = 0; guard < 8; ++guard) {
     bool progressed = false;
@@ -215,6 +217,7 @@ bool World::flushRemovals(double now) {
         if (c.awoken_) c.onDestroy();
         c.destroyed_ = true;
         auto& comps = c.object_->components_;
+        removedComponents.push_back(r.component);
         comps.erase(std::remove(comps.begin(), comps.end(), r.component), comps.end());
         dirtyComponents_ = true;
         progressed = true;

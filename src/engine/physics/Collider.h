@@ -26,9 +26,9 @@ class Collider : public Component {
   ~Collider() override;
 
   bool isTrigger = false;
-  Vec3 center;             // m, offset in the object's local frame
-  float friction = 0.6f;   // Coulomb coefficient
-  float restitution = 0;   // 0..1
+  Vec3 center;            // m, offset in the object's local frame
+  float friction = 0.6f;  // Coulomb coefficient
+  float restitution = 0;  // 0..1
 
   // The body this collider belongs to, or nullptr (static, or not yet in a physics world).
   RigidBody* attachedRigidBody() const { return body_; }
@@ -51,9 +51,9 @@ class Collider : public Component {
   friend class PhysicsWorld;
   friend struct PhysicsImpl;
   PhysicsWorld* world_ = nullptr;
-  RigidBody* body_ = nullptr;                         // set by the world when the collider joins a body
-  std::unique_ptr<btCollisionShape> shape_;           // owned; a child of the body's compound, or standalone
-  std::unique_ptr<btCollisionObject> standalone_;     // static geometry and triggers
+  RigidBody* body_ = nullptr;                      // set by the world when the collider joins a body
+  std::unique_ptr<btCollisionShape> shape_;        // owned; a child of the body's compound, or standalone
+  std::unique_ptr<btCollisionObject> standalone_;  // static geometry and triggers
   std::unique_ptr<PhysicsProxy> proxy_;
 };
 

@@ -64,7 +64,8 @@ void PhysicsImpl::collectPairs() {
     c.impulse = impulse;
     auto velocityAt = [&](const btCollisionObject* o) {
       const btRigidBody* rb = btRigidBody::upcast(o);
-      return rb ? rb->getVelocityInLocalPoint(toBt(c.point) - rb->getCenterOfMassPosition()) : btVector3(0, 0, 0);
+      return rb ? rb->getVelocityInLocalPoint(toBt(c.point) - rb->getCenterOfMassPosition())
+                : btVector3(0, 0, 0);
     };
     c.relativeVelocity = fromBt(velocityAt(m->getBody0()) - velocityAt(m->getBody1()));
     if (p0->id < p1->id) {
@@ -80,8 +81,9 @@ void PhysicsImpl::collectPairs() {
 }
 
 void PhysicsImpl::makeEvents() {
-  std::sort(current.begin(), current.end(),
-            [](const PairState& x, const PairState& y) { return x.key != y.key ? x.key < y.key : x.seq < y.seq; });
+  std::sort(current.begin(), current.end(), [](const PairState& x, const PairState& y) {
+    return x.key != y.key ? x.key < y.key : x.seq < y.seq;
+  });
   current.erase(std::unique(current.begin(), current.end(),
                             [](const PairState& x, const PairState& y) { return x.key == y.key; }),
                 current.end());

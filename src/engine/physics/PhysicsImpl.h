@@ -28,8 +28,8 @@ struct PhysicsProxy {
   uint32_t id = 0;               // order of creation: stable pair keys
   int layer = 0;
   bool trigger = false;
-  bool riding = false;  // a trigger that follows a body
-  bool placed = false;  // the world has made what this collider needs (or found it unusable)
+  bool riding = false;              // a trigger that follows a body
+  bool placed = false;              // the world has made what this collider needs (or found it unusable)
   BodyState* ownerState = nullptr;  // the body a collider was placed on (compound child or rider)
 };
 
@@ -120,10 +120,18 @@ struct PhysicsImpl {
 };
 
 // Conversions.
-inline btVector3 toBt(Vec3 v) { return {v.x, v.y, v.z}; }
-inline Vec3 fromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-inline btQuaternion toBt(Quat q) { return {q.x, q.y, q.z, q.w}; }
-inline Quat fromBt(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
+inline btVector3 toBt(Vec3 v) {
+  return {v.x, v.y, v.z};
+}
+inline Vec3 fromBt(const btVector3& v) {
+  return {v.x(), v.y(), v.z()};
+}
+inline btQuaternion toBt(Quat q) {
+  return {q.x, q.y, q.z, q.w};
+}
+inline Quat fromBt(const btQuaternion& q) {
+  return {q.x(), q.y(), q.z(), q.w()};
+}
 // World scale of an object: its own scale times its parents' (rotation of parents ignored).
 Vec3 worldScale(const GameObject& o);
 btTransform worldTransform(const GameObject& o);

@@ -28,7 +28,8 @@ struct RayCallback : btCollisionWorld::ClosestRayResultCallback {
   }
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
     // For a compound, Bullet reports the child in the triangle index with shape part -1.
-    child = r.m_localShapeInfo && r.m_localShapeInfo->m_shapePart == -1 ? r.m_localShapeInfo->m_triangleIndex : -1;
+    child = r.m_localShapeInfo && r.m_localShapeInfo->m_shapePart == -1 ? r.m_localShapeInfo->m_triangleIndex
+                                                                        : -1;
     return ClosestRayResultCallback::addSingleResult(r, normalInWorldSpace);
   }
   const RayOptions& options;
@@ -62,8 +63,9 @@ std::optional<RayHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float m
     if (!hit.collider && p->body) {
       BodyState* s = PhysicsImpl::stateOf(*p->body);
       if (s && !s->children.empty())
-        hit.collider = (cb.child >= 0 && static_cast<size_t>(cb.child) < s->children.size()) ? s->children[cb.child]
-                                                                                             : s->children.front();
+        hit.collider = (cb.child >= 0 && static_cast<size_t>(cb.child) < s->children.size())
+                           ? s->children[cb.child]
+                           : s->children.front();
     }
     hit.object = hit.collider ? &hit.collider->object() : p->object;
     if (p->riding) hit.body = p->body;

@@ -48,7 +48,7 @@ bool LayerFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProx
   auto* pa = static_cast<PhysicsProxy*>(oa->getUserPointer());
   auto* pb = static_cast<PhysicsProxy*>(ob->getUserPointer());
   if (!pa || !pb) return true;
-  if (!pa->body && !pb->body) return false;        // static geometry never meets static geometry
+  if (!pa->body && !pb->body) return false;            // static geometry never meets static geometry
   if (pa->body && pa->body == pb->body) return false;  // a body and the triggers riding it
   return layers->collide(pa->layer, pb->layer);
 }
@@ -75,7 +75,8 @@ PhysicsImpl::~PhysicsImpl() {
 
 PhysicsWorld::PhysicsWorld(Engine& engine) {
   PhysicsSettings settings;
-  if (!engine.assetsDir().empty()) loadPhysicsSettings(engine.assetsDir() + "/physics.json", settings, engine.log());
+  if (!engine.assetsDir().empty())
+    loadPhysicsSettings(engine.assetsDir() + "/physics.json", settings, engine.log());
   impl_ = std::make_unique<PhysicsImpl>(engine, settings);
 }
 
@@ -87,16 +88,30 @@ PhysicsWorld::~PhysicsWorld() {
   for (auto& s : impl_->bodies) s->owner->world_ = nullptr;
 }
 
-LayerMatrix& PhysicsWorld::layers() { return impl_->settings.layers; }
-const LayerMatrix& PhysicsWorld::layers() const { return impl_->settings.layers; }
-int PhysicsWorld::substeps() const { return impl_->settings.substeps; }
+LayerMatrix& PhysicsWorld::layers() {
+  return impl_->settings.layers;
+}
+const LayerMatrix& PhysicsWorld::layers() const {
+  return impl_->settings.layers;
+}
+int PhysicsWorld::substeps() const {
+  return impl_->settings.substeps;
+}
 float PhysicsWorld::substepSeconds() const {
   return static_cast<float>(Time::kFixedDelta) / static_cast<float>(impl_->settings.substeps);
 }
-Vec3 PhysicsWorld::gravity() const { return fromBt(impl_->world.getGravity()); }
-bool PhysicsWorld::inSubstepLoop() const { return impl_->inSubsteps; }
-btDiscreteDynamicsWorld& PhysicsWorld::bullet() { return impl_->world; }
-void PhysicsWorld::sync() { impl_->sync(); }
+Vec3 PhysicsWorld::gravity() const {
+  return fromBt(impl_->world.getGravity());
+}
+bool PhysicsWorld::inSubstepLoop() const {
+  return impl_->inSubsteps;
+}
+btDiscreteDynamicsWorld& PhysicsWorld::bullet() {
+  return impl_->world;
+}
+void PhysicsWorld::sync() {
+  impl_->sync();
+}
 
 void PhysicsWorld::refreshLayers() {
   auto& I = *impl_;
@@ -252,12 +267,15 @@ void PhysicsImpl::placeStandalone(Collider& c) {
   world.updateSingleAabb(c.standalone_.get());
 }
 
-BodyState* PhysicsImpl::stateOf(const RigidBody& rb) { return rb.state_; }
+BodyState* PhysicsImpl::stateOf(const RigidBody& rb) {
+  return rb.state_;
+}
 
 // The body a collider belongs to: the nearest enabled body on its object or above it.
 BodyState* PhysicsImpl::ownerOf(const Collider& c) {
   for (const GameObject* o = &c.object(); o; o = o->parent())
-    if (auto* rb = o->getComponent<RigidBody>(); rb && rb->isActiveAndEnabled() && rb->state_) return rb->state_;
+    if (auto* rb = o->getComponent<RigidBody>(); rb && rb->isActiveAndEnabled() && rb->state_)
+      return rb->state_;
   return nullptr;
 }
 
@@ -297,7 +315,8 @@ void PhysicsImpl::rebuildMass(BodyState& s) {
   }
   b.setMassProps(rb.isKinematic ? 0 : rb.mass, inertia);
   b.updateInertiaTensor();
-  int flags = b.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+  int flags = b.getCollisionFlags() &
+              ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
   if (rb.isKinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
   // A body with no collider falls and carries its object, but touches nothing.
   if (empty) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
@@ -338,7 +357,8 @@ void PhysicsImpl::syncBody(BodyState& s) {
   }
   if (s.useGravity != rb.useGravity) {
     s.useGravity = rb.useGravity;
-    b.setFlags(rb.useGravity ? (b.getFlags() & ~BT_DISABLE_WORLD_GRAVITY) : (b.getFlags() | BT_DISABLE_WORLD_GRAVITY));
+    b.setFlags(rb.useGravity ? (b.getFlags() & ~BT_DISABLE_WORLD_GRAVITY)
+                             : (b.getFlags() | BT_DISABLE_WORLD_GRAVITY));
     b.setGravity(rb.useGravity ? world.getGravity() : btVector3(0, 0, 0));
   }
   if (s.freezeRotation != rb.freezeRotation) {
@@ -357,7 +377,8 @@ void PhysicsImpl::syncBody(BodyState& s) {
   }
   if (o.layer() != s.proxy.layer) {
     s.proxy.layer = o.layer();
-    if (b.getBroadphaseHandle()) world.getPairCache()->cleanProxyFromPairs(b.getBroadphaseHandle(), &dispatcher);
+    if (b.getBroadphaseHandle())
+      world.getPairCache()->cleanProxyFromPairs(b.getBroadphaseHandle(), &dispatcher);
   }
   btTransform target = worldTransform(o) * comOffset(rb);
   if (rb.isKinematic) {
@@ -407,8 +428,10 @@ void PhysicsWorld::fixedStep(double dt) {
       btRigidBody& b = *s->body;
       if (s->owner->isKinematic) {
         btTransform t;
-        t.setOrigin(s->kinematicFrom.getOrigin().lerp(s->kinematicTo.getOrigin(), float(step + 1) / float(n)));
-        t.setRotation(s->kinematicFrom.getRotation().slerp(s->kinematicTo.getRotation(), float(step + 1) / float(n)));
+        t.setOrigin(
+            s->kinematicFrom.getOrigin().lerp(s->kinematicTo.getOrigin(), float(step + 1) / float(n)));
+        t.setRotation(
+            s->kinematicFrom.getRotation().slerp(s->kinematicTo.getRotation(), float(step + 1) / float(n)));
         b.setWorldTransform(t);
       } else if (!s->stepForce.fuzzyZero() || !s->stepTorque.fuzzyZero()) {
         b.applyCentralForce(s->stepForce);

@@ -33,12 +33,12 @@ class Registry;
 struct PhysicsImpl;
 
 struct RayHit {
-  float distance = 0;  // m from the origin
-  Vec3 point;          // world
-  Vec3 normal;         // world, unit
-  GameObject* object = nullptr;     // the collider's object (valid until the end of the frame)
+  float distance = 0;            // m from the origin
+  Vec3 point;                    // world
+  Vec3 normal;                   // world, unit
+  GameObject* object = nullptr;  // the collider's object (valid until the end of the frame)
   Collider* collider = nullptr;
-  RigidBody* body = nullptr;        // the body the collider belongs to, or nullptr for static geometry
+  RigidBody* body = nullptr;  // the body the collider belongs to, or nullptr for static geometry
 };
 
 struct RayOptions {
@@ -69,7 +69,8 @@ class PhysicsWorld : public EngineSystem {
   // Closest hit along `direction` (need not be unit) within `maxDistance` metres.
   std::optional<RayHit> raycast(Vec3 origin, Vec3 direction, float maxDistance,
                                 uint32_t layerMask = kAllLayers) const;
-  std::optional<RayHit> raycast(Vec3 origin, Vec3 direction, float maxDistance, const RayOptions& options) const;
+  std::optional<RayHit> raycast(Vec3 origin, Vec3 direction, float maxDistance,
+                                const RayOptions& options) const;
 
   LayerMatrix& layers();
   const LayerMatrix& layers() const;

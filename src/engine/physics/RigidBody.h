@@ -25,14 +25,14 @@ class RigidBody : public Component {
  public:
   ~RigidBody() override;
 
-  float mass = 1;          // kg
-  float drag = 0;          // linear damping, 1/s
+  float mass = 1;             // kg
+  float drag = 0;             // linear damping, 1/s
   float angularDrag = 0.05f;  // angular damping, 1/s
   bool useGravity = true;
-  bool isKinematic = false;   // follows its object's transform; pushes others, is not pushed
+  bool isKinematic = false;  // follows its object's transform; pushes others, is not pushed
   bool freezeRotation = false;
   bool continuousCollision = false;  // swept tests, so fast bodies do not pass through thin walls
-  Vec3 centerOfMass;         // m, local offset of the centre of mass from the object's origin
+  Vec3 centerOfMass;                 // m, local offset of the centre of mass from the object's origin
 
   // Motion. Velocities are world space, m/s and rad/s.
   Vec3 velocity() const;

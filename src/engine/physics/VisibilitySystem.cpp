@@ -12,7 +12,7 @@ struct Frustum {
   Vec3 eye, right, up, forward;
   float nearClip, farClip;
   bool ortho;
-  float halfW, halfH;          // ortho half extents, m
+  float halfW, halfH;            // ortho half extents, m
   float cosV, sinV, cosH, sinH;  // perspective half angles
   bool sees(Vec3 center, float radius) const {
     Vec3 d = center - eye;

@@ -20,7 +20,7 @@ struct LockFamily {
 
 // Car 1 needs no purchase: element 0 of the car family is car 2 ("bcarsbta1"), element 1 car 3.
 constexpr LockFamily kLockFamilies[] = {
-    {&Menu::carsbtn, &Menu::Lock_carsbtn, "bcarsbta", 2},
+    {&Menu::carsbtn, &Menu::Lock_carsbtn, keys::kBcarsbta, 2},
     {&Menu::Wheelbt, &Menu::Lock_wheelbt, keys::kBwheel, 10},
     {&Menu::spbtn, &Menu::Lock_spbtn, keys::kBspt, 10},
     {&Menu::kustbtn, &Menu::Lock_kustbtn, keys::kBkust, 10},

@@ -13,6 +13,7 @@ inline constexpr std::string_view kParas = "paras";
 
 // Cars and bought parts. Bought-flags are shared by the three cars.
 inline constexpr std::string_view kBcars = "bcars";          // selected car, 1..3
+inline constexpr std::string_view kBcarsbta = "bcarsbta";    // "bcarsbta1" (car 2), "bcarsbta2" (car 3)
 inline constexpr std::string_view kBcarsbta1 = "bcarsbta1";  // 1: car 2 bought
 inline constexpr std::string_view kBcarsbta2 = "bcarsbta2";  // 1: car 3 bought
 inline constexpr std::string_view kModifieds = "modifieds";  // shop category last opened

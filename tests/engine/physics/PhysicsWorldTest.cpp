@@ -11,7 +11,8 @@ const char* kGround = R"({"name": "Ground", "position": [0, -0.5, 0],
   "components": [{"class": "BoxCollider", "size": [200, 1, 200]}]})";
 
 std::string scene(const std::string& objects) {
-  return std::string(R"({"name": "t", "objects": [)") + kGround + (objects.empty() ? "" : ", ") + objects + "]}";
+  return std::string(R"({"name": "t", "objects": [)") + kGround + (objects.empty() ? "" : ", ") + objects +
+         "]}";
 }
 
 TEST(PhysicsRay, MeasuresAWallAndHonoursMaskAndTriggers) {
@@ -27,8 +28,8 @@ TEST(PhysicsRay, MeasuresAWallAndHonoursMaskAndTriggers) {
   EXPECT_NEAR(hit->normal.z, -1, 1e-3f);
   EXPECT_EQ(hit->object->name(), "Wall");
 
-  EXPECT_FALSE(t.physics->raycast({0, 1, 0}, {0, 0, 1}, 3.1f));                  // out of reach
-  EXPECT_FALSE(t.physics->raycast({0, 1, 0}, {0, 0, 1}, 10, ~(1u << 8)));        // wall's layer masked off
+  EXPECT_FALSE(t.physics->raycast({0, 1, 0}, {0, 0, 1}, 3.1f));            // out of reach
+  EXPECT_FALSE(t.physics->raycast({0, 1, 0}, {0, 0, 1}, 10, ~(1u << 8)));  // wall's layer masked off
   RayOptions withTriggers;
   withTriggers.hitTriggers = true;
   EXPECT_EQ(t.physics->raycast({0, 1, 0}, {0, 0, 1}, 10, withTriggers)->object->name(), "Gate");

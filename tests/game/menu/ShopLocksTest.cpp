@@ -37,6 +37,7 @@ class ShopLocks : public ::testing::TestWithParam<LockCase> {};
 
 TEST_P(ShopLocks, FollowTheBoughtFlags) {
   const LockCase& c = GetParam();
+  SCOPED_TRACE(c.what);
   test::Hub hub([&](ProgressStore& store) {
     for (auto& [key, value] : c.flags) store.writeInt(key, value);
   });

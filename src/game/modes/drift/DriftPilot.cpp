@@ -43,6 +43,7 @@ void DriftPilot::describe(ClassBuilder<DriftPilot>& b) {
   b.field("slideCorner", &DriftPilot::slideCorner).min(0);
   b.field("progress", &DriftPilot::progress);
   b.field("targetSpeed", &DriftPilot::targetSpeed);
+  b.field("offCourse", &DriftPilot::offCourse);
   b.op("engage", &DriftPilot::engage);
   b.op("release", &DriftPilot::release);
 }
@@ -80,7 +81,8 @@ float DriftPilot::allowedSpeed(const DriftCourse& course, float from) const {
     best = std::min(best, std::sqrt(corner * corner + 2 * braking * std::max(0.0f, ahead)));
   }
   // A hold zone ahead: come to rest in its middle.
-  if (float d = zoneAhead(course); d < 1e29f) best = std::min(best, std::sqrt(2 * braking * std::max(0.0f, d - 1.0f)));
+  if (float d = zoneAhead(course); d < 1e29f)
+    best = std::min(best, std::sqrt(2 * braking * std::max(0.0f, d - 1.0f)));
   return best;
 }
 
@@ -97,6 +99,7 @@ void DriftPilot::drive(CarController& car, const DriftCourse& course) {
   }
   nearest_ = best;
   progress = p.distances[nearest_];
+  offCourse = distanceToPath(p, pos);
 
   float speed = car.forwardSpeed();  // m/s
   float reach = lookAhead + lookAheadPerSpeed * std::max(0.0f, speed);

@@ -30,6 +30,7 @@ class DriftPilot : public Component {
   // State.
   float progress = 0;     // m along the course
   float targetSpeed = 0;  // km/h
+  float offCourse = 0;    // m from the centreline
 
   void engage() { on = true; }
   void release();

@@ -12,8 +12,8 @@ namespace zv::game {
 class DriftTrack : public Component {
  public:
   std::string path;
-  float width = 20;  // m of asphalt
-  Vec3 start;        // m
+  float width = 20;    // m of asphalt
+  Vec3 start;          // m
   float startYaw = 0;  // degrees
 
   void awake() override;

@@ -1,7 +1,6 @@
 #include "game/modes/parking/ParkLevelBuilder.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "engine/core/Engine.h"
 #include "engine/graphics/Graphics.h"
@@ -125,7 +124,7 @@ ParkLevelBuilder::Built ParkLevelBuilder::buildLevel(int number, const ParkLevel
   for (size_t k = 0; k < route.marks.size(); ++k) {
     const RouteMark& mark = route.marks[k];
     GameObject& step = makeObject(w, made_, "Step" + std::to_string(k + 1), root.get(), {});
-    step.setActive(k == 0 || std::getenv("PARK_SHOW_ALL"));
+    step.setActive(k == 0);
     out.steps.push_back(&step);
     switch (mark.kind) {
       case RouteMarkKind::Stage: {

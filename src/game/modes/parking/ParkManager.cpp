@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
+#include "game/modes/parking/ParkMarking.h"
 #include "engine/ui/Widgets.h"
 #include "game/ads/reklamkontrol.h"
 #include "game/modes/parking/ParkRewards.h"
@@ -13,12 +14,6 @@
 namespace zv::game {
 
 namespace {
-
-constexpr Color kWhite = Color::rgb8(255, 255, 255);
-constexpr Color kYellow = Color::rgb8(255, 235, 4);
-constexpr Color kBlue = Color::rgb8(0, 0, 255);
-constexpr Color kRed = Color::rgb8(255, 0, 0);
-constexpr Color kGreen = Color::rgb8(0, 255, 0);
 
 void setShown(const Ref<GameObject>& o, bool shown) {
   if (o) o->setActive(shown);
@@ -46,7 +41,7 @@ void ParkManager::start() {
   crashed = false;
   hideHints();
   say = kHoldSeconds;
-  setMarking(kWhite);
+  setMarking(marking::kWhite);
   col_ = false;
   col2_ = false;
   setShown(CanvasOver, false);
@@ -64,6 +59,7 @@ CarController* ParkManager::indicatorCar() const {
 void ParkManager::fixedUpdate() {
   CarController* c = car.get();
   if (!c) return;
+  { static int n = 0; if (++n % 25 == 0) { Vec3 p = object().position(); engine().log().write("DEBUGPOS", std::to_string(engine().time().time) + " " + std::to_string(p.x) + " " + std::to_string(p.y) + " " + std::to_string(p.z) + " v " + std::to_string(c->forwardSpeed()) + " gear " + std::to_string(c->gear)+ " fuel " + std::to_string(c->fuelInput)+ " rpm " + std::to_string(c->rpm)); } }
   direksiyonaci = static_cast<int>(std::trunc(c->frontLeftSteerAngle()));
   CarController* lights = indicatorCar();
   if (!lights) return;
@@ -113,7 +109,7 @@ void ParkManager::update() {
 }
 
 void ParkManager::onCollisionEnter(const Contact& contact) {
-  engine().log().write("DEBUGHIT", (contact.other ? contact.other->path() : "?") + " t=" + std::to_string(engine().time().time) + " imp=" + std::to_string(contact.impulse) + " p=" + std::to_string(contact.point.x) + "," + std::to_string(contact.point.y) + "," + std::to_string(contact.point.z)+ " car=" + std::to_string(object().position().y));
+  engine().log().write("DEBUGHIT", contact.other ? contact.other->path() : "?");
   if (crashed) return;
   ++crash;
   if (crashses) crashses->play();
@@ -127,7 +123,7 @@ void ParkManager::onTriggerEnter(GameObject& other) {
   if (!mine) return;
   *mine = true;
   const bool both = col_ && col2_;
-  setMarking(both ? kBlue : kYellow);
+  setMarking(both ? marking::kBlue : marking::kYellow);
   showHints(!both, both);
 }
 
@@ -137,16 +133,16 @@ void ParkManager::onTriggerExit(GameObject& other) {
   if (!mine) return;
   *mine = false;
   if (col_ || col2_) {
-    setMarking(kYellow);
+    setMarking(marking::kYellow);
     showHints(true, false);
   } else {
-    setMarking(kRed);
+    setMarking(marking::kRed);
     hideHints();
   }
 }
 
 void ParkManager::setMarking(Color color) {
-  if (!finishcol.empty()) engine().materials().get(finishcol)->color = color;
+  marking::set(engine().materials(), finishcol, color);
 }
 
 void ParkManager::showHints(bool showReady, bool showWait) {
@@ -175,7 +171,7 @@ void ParkManager::showBanner() {
 }
 
 void ParkManager::finish() {
-  setMarking(kGreen);
+  setMarking(marking::kGreen);
   hideHints();
   if (gamemusic) gamemusic->stop();
   stopCar();
@@ -218,6 +214,9 @@ void ParkManager::describe(ClassBuilder<ParkManager>& b) {
   b.field("signalacik", &ParkManager::signalacik);
   b.field("crash", &ParkManager::crash).min(0);
   b.field("reklamcode", &ParkManager::reklamcode);
+  b.readOnly("marking", [](const ParkManager& p) {
+    return std::string(marking::name(p.engine().materials(), p.finishcol));
+  });
 }
 
 }  // namespace zv::game

@@ -111,7 +111,6 @@ ParkPilot::Pace ParkPilot::pace(float wanted, float speed) const {
 void ParkPilot::fixedUpdate() {
   if (!driving || !car_) return;
   const float dt = engine().time().dt();
-  { static int n = 0; if (++n % 25 == 0) { Vec3 p = object().position(); engine().log().write("DEBUGPOS", std::to_string(engine().time().time) + " " + std::to_string(p.x) + " " + std::to_string(p.y) + " " + std::to_string(p.z) + " leg " + std::to_string(leg) + " off " + std::to_string(offPath) + " v " + std::to_string(car_->forwardSpeed()) + " steer " + std::to_string(car_->steerInput)); } }
   const float speed = car_->forwardSpeed();  // m/s, negative backwards
   if (arrived) {
     hold(1);

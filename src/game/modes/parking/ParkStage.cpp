@@ -1,16 +1,11 @@
 #include "game/modes/parking/ParkStage.h"
 
 #include "engine/core/Engine.h"
+#include "game/modes/parking/ParkMarking.h"
 
 namespace zv::game {
 
 namespace {
-
-constexpr Color kWhite = Color::rgb8(255, 255, 255);
-constexpr Color kYellow = Color::rgb8(255, 235, 4);
-constexpr Color kBlue = Color::rgb8(0, 0, 255);
-constexpr Color kRed = Color::rgb8(255, 0, 0);
-constexpr Color kGreen = Color::rgb8(0, 255, 0);
 
 void setShown(const Ref<GameObject>& o, bool shown) {
   if (o) o->setActive(shown);
@@ -28,7 +23,7 @@ void ParkStage::start() {
   setShown(oke, false);
   say2 = kHoldSeconds;
   say3 = 0;
-  setMarking(kWhite);
+  setMarking(marking::kWhite);
   first_ = false;
   second_ = false;
   setShown(nextpoint, false);
@@ -40,11 +35,11 @@ void ParkStage::onTriggerEnter(GameObject& other) {
   const bool isFirst = name == firstName_, isSecond = name == secondName_;
   if (!isFirst && !isSecond) return;
   (isFirst ? first_ : second_) = true;
-  setMarking(kYellow);
+  setMarking(marking::kYellow);
   setShown(ready, true);
   setShown(wait, false);
   if ((isSecond && first_) || (isFirst && second_)) {
-    setMarking(kBlue);
+    setMarking(marking::kBlue);
     setShown(ready, false);
     setShown(wait, true);
   }
@@ -56,7 +51,7 @@ void ParkStage::onTriggerExit(GameObject& other) {
   const bool isFirst = name == firstName_, isSecond = name == secondName_;
   if (!isFirst && !isSecond) return;
   (isFirst ? first_ : second_) = false;
-  setMarking(kRed);
+  setMarking(marking::kRed);
   setShown(ready, false);
   setShown(wait, false);
   setShown(oke, false);
@@ -77,7 +72,7 @@ void ParkStage::update() {
 }
 
 void ParkStage::completeStep() {
-  setMarking(kGreen);
+  setMarking(marking::kGreen);
   setShown(wait, false);
   setShown(ready, false);
   setShown(oke, true);
@@ -85,13 +80,17 @@ void ParkStage::completeStep() {
   setShown(oke, false);
   setShown(point, false);
   setShown(nextpoint, true);
-  setMarking(kWhite);
+  setMarking(marking::kWhite);
   done_ = true;
   world().destroy(*this);
 }
 
+std::string ParkStage::markingName() const {
+  return std::string(marking::name(engine().materials(), finishcol));
+}
+
 void ParkStage::setMarking(Color color) {
-  if (!finishcol.empty()) engine().materials().get(finishcol)->color = color;
+  marking::set(engine().materials(), finishcol, color);
 }
 
 }  // namespace zv::game

@@ -48,7 +48,10 @@ class ParkStage : public Component {
     b.field("oke", &ParkStage::oke);
     b.field("point", &ParkStage::point);
     b.field("nextpoint", &ParkStage::nextpoint);
+    b.readOnly("marking", [](const T& s) { return s.markingName(); });
   }
+
+  std::string markingName() const;
 
   bool first_ = false;   // inside the first trigger
   bool second_ = false;  // inside the second trigger

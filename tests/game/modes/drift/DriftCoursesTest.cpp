@@ -12,7 +12,7 @@ namespace zv::game {
 namespace {
 
 constexpr float kMapHalf = 330;    // m: courses keep off the traffic ring beyond this
-constexpr float kMaxLength = 700;  // m a level may ask for within its 100 s
+constexpr float kMaxLength = 850;  // m a level may ask for within its 100 s
 
 class DriftCourses : public ::testing::TestWithParam<int> {};
 

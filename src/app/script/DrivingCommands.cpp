@@ -1,0 +1,69 @@
+#include "app/script/DrivingCommands.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "vehicle/CarController.h"
+
+namespace zv::app {
+
+namespace {
+CarController* playerCar(World& w) {
+  if (auto* o = w.find("Player(Drift)"))
+    if (auto* c = o->getComponent<CarController>()) return c;
+  for (auto* o : w.findWithTag("Player"))
+    for (GameObject* p = o; p; p = p->parent())
+      if (auto* c = p->getComponent<CarController>()) return c;
+  return nullptr;
+}
+}  // namespace
+
+void registerDrivingCommands(ScriptRunner& runner) {
+  runner.addCommand("drive", [](ScriptRunner& r, const std::vector<std::string>& words) -> std::string {
+    CarController* car = playerCar(r.engine().world());
+    if (!car) return "drive: no player car (\"Player(Drift)\" or tagged \"Player\") in the scene";
+    if (words.size() == 1 && words[0] == "release") {
+      car->holdDriverInput(std::nullopt);
+      return {};
+    }
+    if (words.empty()) return "drive needs throttle=F brake=F steer=F handbrake=F (any of them) or release";
+    DriveInput in = car->heldDriverInput() ? *car->heldDriverInput() : car->driverInput();
+    for (const auto& w : words) {
+      size_t eq = w.find('=');
+      std::string key = w.substr(0, eq);
+      float* slot = key == "throttle"    ? &in.throttle
+                    : key == "brake"     ? &in.brake
+                    : key == "steer"     ? &in.steer
+                    : key == "handbrake" ? &in.handbrake
+                    : key == "boost"     ? &in.boost
+                                         : nullptr;
+      if (!slot || eq == std::string::npos)
+        return "drive: \"" + w + "\" is not throttle=, brake=, steer= or handbrake=";
+      std::string text = w.substr(eq + 1);
+      char* end = nullptr;
+      float v = std::strtof(text.c_str(), &end);
+      if (text.empty() || *end != 0 || !std::isfinite(v)) return "drive: \"" + text + "\" is not a number";
+      *slot = v;  // the car clamps it to the input's range
+    }
+    car->holdDriverInput(in);
+    return {};
+  });
+  runner.addCommand("drift", [](ScriptRunner& r, const std::vector<std::string>& words) -> std::string {
+    CarController* car = playerCar(r.engine().world());
+    if (!car) return "drift: no player car (\"Player(Drift)\" or tagged \"Player\") in the scene";
+    if (words.size() != 1) return "drift needs on, off or auto";
+    if (words[0] == "on")
+      car->holdDrifting(true);
+    else if (words[0] == "off")
+      car->holdDrifting(false);
+    else if (words[0] == "auto")
+      car->holdDrifting(std::nullopt);
+    else
+      return "drift needs on, off or auto, got \"" + words[0] + "\"";
+    // The flag follows at once, so a check right after the command sees it.
+    if (car->heldDrifting()) car->drifting = *car->heldDrifting();
+    return {};
+  });
+}
+
+}  // namespace zv::app
