@@ -32,10 +32,10 @@ Pose manoeuvre(const char* field, double value) {
   for (const char* b : kBars) set(b, Value::ofNumber(0));
   if (field) set(field, Value::ofNumber(value));
   t.seconds(0.5);
-  t.drive(car, input(1), 2.5);               // launch: wheelspin
-  t.drive(car, input(1, 0, -1), 0.8);        // hard left at speed: yaw, slip, roll
+  t.drive(car, input(1), 3);                 // launch: wheelspin
+  t.drive(car, input(0, 1, 0.5f), 1);        // brake while turning: lock-up
+  t.drive(car, input(1, 0, -1), 1);          // hard left: yaw, slip, roll
   t.drive(car, input(0.5f, 0, -1, 1), 0.7);  // handbrake flick: the tail slides out
-  t.drive(car, input(0, 1, 0.5f), 1.5);      // brake while turning: lock-up
   return {car.object().position(), car.object().rotation().yawDegrees()};
 }
 

@@ -5,6 +5,10 @@
 //
 // A trigger collider reports overlaps (enter / stay / exit) instead of pushing things. Triggers never
 // join a body's shape; a trigger below a body rides along with it.
+//
+// Shape fields (size, radius, center, isTrigger, ...) are read when the collider is enabled; to change
+// a shape at run time, disable and enable the collider. A body's layer is its own object's layer, for
+// every collider in its shape.
 #include <memory>
 #include <vector>
 

@@ -8,7 +8,9 @@
 // Each event goes to the components of the collider's own object and, if different, of the object of
 // the body it belongs to; `other` is the object of the other collider (triggers are told apart by the
 // name of their object). A collider that is hidden or removed while inside a trigger ends its overlap
-// without an exit. Trigger and contact events need a body on at least one side.
+// without an exit. Trigger and contact events need a body on at least one side. In a Contact, `normal`
+// points from the other object towards the receiver and `relativeVelocity` is the receiver's velocity
+// minus the other's at the point.
 //
 // Bodies never allocate or sync anything they do not need to on a step: static geometry keeps its
 // bounding boxes (Bullet's per-step refresh of every box is switched off).

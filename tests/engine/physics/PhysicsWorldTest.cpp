@@ -2,6 +2,8 @@
 // camera visibility, each on a small scene run through real fixed steps.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/physics/PhysicsTestKit.h"
 
 namespace zv::test {
@@ -128,6 +130,48 @@ TEST(PhysicsVisibility, CameraTellsRenderersWhenTheyComeAndGo) {
   t.frames(1);
   EXPECT_FALSE(t.get<MeshRenderer>("Behind")->visible);
 }
+
+}  // namespace
+}  // namespace zv::test
+
+namespace zv::test {
+namespace {
+
+struct SettingsCase {
+  const char* text;
+  bool ok;
+  int substeps;
+  bool eightMeetsNine;
+};
+
+class PhysicsSettingsFile : public ::testing::TestWithParam<SettingsCase> {};
+
+TEST_P(PhysicsSettingsFile, ReadsOrFallsBackWithALogLine) {
+  const SettingsCase& c = GetParam();
+  std::string path = ::testing::TempDir() + "zv-physics-settings.json";
+  {
+    std::ofstream out(path);
+    out << c.text;
+  }
+  Log log;
+  log.setEcho(false);
+  PhysicsSettings s;
+  s.substeps = 7;
+  EXPECT_EQ(loadPhysicsSettings(path, s, log), c.ok);
+  EXPECT_EQ(s.substeps, c.substeps);
+  EXPECT_EQ(s.layers.collide(8, 9), c.eightMeetsNine);
+  EXPECT_EQ(s.layers.collide(9, 8), c.eightMeetsNine);
+  EXPECT_EQ(log.seen("error"), !c.ok);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PhysicsSettingsFile,
+                         ::testing::Values(SettingsCase{R"({"substeps": 5, "ignore": [[8, 9]]})", true, 5,
+                                                        false},
+                                           SettingsCase{R"({"comment": "defaults"})", true, 4, true},
+                                           SettingsCase{R"({"ignore": [[8, 32]]})", false, 4, true},
+                                           SettingsCase{R"({"ignore": [8, 9]})", false, 4, true},
+                                           SettingsCase{R"({"substeps": 0})", false, 4, true},
+                                           SettingsCase{R"({"substeps": 4,)", false, 4, true}));
 
 }  // namespace
 }  // namespace zv::test

@@ -158,9 +158,11 @@ void CourseBuilder::corners(const CoursePath& path) {
       auto post = make("Post", sign.get(), {0, 0.6f, 0.15f});
       look(*post, "box", {0.2f, 1.2f, 0.2f}, {0.3f, 0.3f, 0.3f, 1});
       auto board = make("Board", sign.get(), {0, 1.6f, 0});
-      auto* r = look(*board, "box", {2.4f, 1.2f, 0.12f}, Color::yellow(), "arrow", 0.25f);
-      // The board's arrow points the way the road turns.
-      r->mat().tilingX = c.turn > 0 ? -1.0f : 1.0f;
+      look(*board, "box", {2.4f, 1.2f, 0.12f}, {0.08f, 0.08f, 0.1f, 1});
+      // The chevron points the way the road turns: the texture points up, so it is rolled a quarter.
+      auto chevron = make("Chevron", sign.get(), {0, 1.6f, 0.08f});
+      chevron->setLocalRotation(Quat::euler({0, 0, c.turn > 0 ? 90.0f : -90.0f}));
+      look(*chevron, "box", {1.1f, 2.2f, 0.04f}, Color::yellow(), "arrow", 0.5f);
     }
     // Cones on the inside gravel, at the apex a driver aims for.
     float inner = c.radius - half_ - kRunoff * 0.5f;

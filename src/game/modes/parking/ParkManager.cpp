@@ -59,7 +59,6 @@ CarController* ParkManager::indicatorCar() const {
 void ParkManager::fixedUpdate() {
   CarController* c = car.get();
   if (!c) return;
-  { static int n = 0; if (++n % 25 == 0) { Vec3 p = object().position(); engine().log().write("DEBUGPOS", std::to_string(engine().time().time) + " " + std::to_string(p.x) + " " + std::to_string(p.y) + " " + std::to_string(p.z) + " v " + std::to_string(c->forwardSpeed()) + " gear " + std::to_string(c->gear)+ " fuel " + std::to_string(c->fuelInput)+ " rpm " + std::to_string(c->rpm)); } }
   direksiyonaci = static_cast<int>(std::trunc(c->frontLeftSteerAngle()));
   CarController* lights = indicatorCar();
   if (!lights) return;
@@ -108,8 +107,7 @@ void ParkManager::update() {
   }
 }
 
-void ParkManager::onCollisionEnter(const Contact& contact) {
-  engine().log().write("DEBUGHIT", contact.other ? contact.other->path() : "?");
+void ParkManager::onCollisionEnter(const Contact&) {
   if (crashed) return;
   ++crash;
   if (crashses) crashses->play();

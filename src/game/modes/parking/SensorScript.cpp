@@ -45,7 +45,6 @@ void SensorScript::cast(float degrees, float& field) {
   options.ignore = ownBody_;
   if (auto h = physics->raycast(origin, dir, kRayLength, options)) {
     hit_ = *h;
-    if (getenv("PDBG") && degrees == 0) fprintf(stderr, "RAY %s %f\n", h->object ? h->object->path().c_str() : "?", h->distance);
     field = std::round(distance(origin, h->point) * 1000.0f) / 1000.0f;
   }
 }
