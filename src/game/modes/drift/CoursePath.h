@@ -48,12 +48,13 @@ struct CoursePath {
   std::vector<CourseSegment> segments;
   std::vector<CourseMarker> markers;  // in path order, the last checkpoint included
   struct Corner {
-    Vec3 apex;      // centreline point in the middle of the arc, m
-    Vec3 centre;    // the arc's centre, m
-    float radius;   // m
-    float degrees;  // size of the turn
-    int turn;       // +1 right, -1 left
-    float yawIn;    // heading entering the corner, degrees
+    Vec3 apex;       // centreline point in the middle of the arc, m
+    Vec3 centre;     // the arc's centre, m
+    float radius;    // m
+    float degrees;   // size of the turn
+    int turn;        // +1 right, -1 left
+    float yawIn;     // heading entering the corner, degrees
+    float from, to;  // m along the path where the arc starts and ends
   };
   std::vector<Corner> corners;
   Vec3 start, finish;                 // m

@@ -26,7 +26,7 @@ const DriftCourseDef kCourses[kDriftCourseCount] = {
     {"Tight Knot", -180, -270, 0, 18,
      "S50 C R120r24 L120r24 C R120r24 C S50 Z S40 L90r25 C R150r24 S40 C L60r30 S60"},
     {"Harbour Loop", -20, -280, 0, 18,
-     "S70 C L90r30 S40 C R180r26 S30 Z S40 C L180r26 C S40 R90r30 S40 Z S40 C L90r30 S50"},
+     "S70 C L90r30 S40 C R180r26 S30 Z S40 C L180r26 C S40 R90r30 S40 Z S40 C L45r30 S40"},
     {"Spiral Mile", -250, -280, 0, 17,
      "S150 C R90r25 S140 C R90r25 S110 Z S30 R90r25 S100 C R90r22 S50 C R90r22 S40"},
     {"Chicane Alley", -280, -150, 90, 17,
@@ -36,7 +36,7 @@ const DriftCourseDef kCourses[kDriftCourseCount] = {
     {"Night Ribbon", -280, -260, 45, 15,
      "S50 C R90r20 L180r20 C R180r20 C S40 Z S40 L90r22 R135r20 C L90r22 S40 Z S40 C R45r25 S50"},
     {"Iron Maze", -250, -280, 0, 15,
-     "S50 C R90r18 S30 L90r18 C S30 R180r17 S40 Z S40 C L180r17 C S30 R90r18 S30 L90r18 C S40 Z S40"},
+     "S50 C R90r18 S30 L90r18 C S30 R180r17 S40 Z S40 C L180r17 C S40 R90r18 S40 C S30 Z S40"},
     {"Dragon's Tail", -290, -280, 0, 14,
      "S50 C R120r16 L160r15 C R160r15 S30 Z S30 C L160r15 C R120r16 S40 Z S40 L60r20 C R150r16 S30 Z S40"},
 };

@@ -13,6 +13,9 @@ namespace zv::game {
 namespace {
 constexpr float kKmh = 3.6f;
 constexpr float kBrakeHorizon = 90;  // m of road ahead it reads for corners
+constexpr float kTurnIn = 4;         // m before a corner's arc where the slide starts
+constexpr float kSlideSpeed = 8;     // m/s: slower than this the tail will not come round
+constexpr float kKickTime = 0.3f;    // s of handbrake that starts the slide
 
 // Heading change per metre of path around point i (1/m): the road's curvature there.
 float curvature(const CoursePath& p, size_t i) {
@@ -128,14 +131,26 @@ void DriftPilot::drive(CarController& car, const DriftCourse& course) {
     in.brake = 1;
     in.handbrake = 1;
   }
-  // The slide: a short pull of the handbrake as the car turns in to a big corner at speed.
-  if (slide && speed > 12) {
-    for (auto& c : p.corners) {
-      float toApex = distance(c.apex, pos);
-      if (c.degrees >= slideCorner && toApex < c.radius * 0.6f + 6 && std::abs(error) > 0.12f) {
-        in.handbrake = 1;
-        break;
+  // The slide: a pull of the handbrake as the car turns in to a big corner, then power through it
+  // while the steering above catches the tail.
+  if (slide) {
+    for (size_t i = 0; i < p.corners.size(); ++i) {
+      const auto& c = p.corners[i];
+      if (c.degrees < slideCorner || progress < c.from - kTurnIn || progress > c.to) continue;
+      if (static_cast<int>(i) != kicked_ && speed > kSlideSpeed) {
+        kicked_ = static_cast<int>(i);
+        kickLeft_ = kKickTime;
       }
+      if (kickLeft_ > 0) {
+        kickLeft_ -= static_cast<float>(Time::kFixedDelta);
+        in.handbrake = 1;
+        in.steer = static_cast<float>(c.turn);
+        in.brake = 0;
+      } else if (static_cast<int>(i) == kicked_ && in.brake < 0.5f) {
+        in.throttle = std::max(in.throttle, 0.7f);
+        in.brake = 0;
+      }
+      break;
     }
   }
   // Held, as the script holds its inputs: the player's own controls would otherwise undo it.

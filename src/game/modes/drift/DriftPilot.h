@@ -25,7 +25,7 @@ class DriftPilot : public Component {
   float lookAheadPerSpeed = 0.45f;  // s
   float steerGain = 1.6f;           // steer per radian of heading error
   bool slide = true;                // kick the tail out into corners of this many degrees or more:
-  float slideCorner = 60;           // degrees
+  float slideCorner = 90;           // degrees
 
   // State.
   float progress = 0;     // m along the course
@@ -44,6 +44,8 @@ class DriftPilot : public Component {
   // Metres to the middle of the hold zone that is the next goal (past it: negative), or 1e30.
   float zoneAhead(const DriftCourse& course) const;
   size_t nearest_ = 0;
+  int kicked_ = -1;     // the corner whose slide was started
+  float kickLeft_ = 0;  // s of handbrake still to pull
 };
 
 }  // namespace zv::game

@@ -9,7 +9,8 @@ namespace zv::game {
 
 void Buttonspark::start() {
   reklamcode = Ref<reklamkontrol>();
-  if (auto* ads = world().findObjectOfType<reklamkontrol>()) reklamcode = ads->object().getRef<reklamkontrol>();
+  if (auto* ads = world().findObjectOfType<reklamkontrol>())
+    reklamcode = ads->object().getRef<reklamkontrol>();
 }
 
 void Buttonspark::ads() {

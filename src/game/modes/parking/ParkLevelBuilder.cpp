@@ -21,9 +21,9 @@ namespace zv::game {
 
 namespace {
 
-constexpr float kTriggerSize = 0.5f;     // m, edge of a corner trigger on the ground
-constexpr float kTriggerHeight = 1.4f;   // m, from the ground up through the car's body
-constexpr float kGateWidth = 5.0f;       // m between the gate posts
+constexpr float kTriggerSize = 0.5f;    // m, edge of a corner trigger on the ground
+constexpr float kTriggerHeight = 1.4f;  // m, from the ground up through the car's body
+constexpr float kGateWidth = 5.0f;      // m between the gate posts
 
 // The lines of a kind of slot (m), and how far at most the car's centre may stray from the slot's
 // centre, sideways and lengthways, and still count as parked; never further than keeps the car inside
@@ -36,10 +36,13 @@ struct SlotShape {
 SlotShape shapeOf(SlotKind kind) {
   switch (kind) {
     case SlotKind::BayFront:
-    case SlotKind::BayRear: return {2.8f, 5.6f, 0.4f, 0.7f};
-    case SlotKind::Parallel: return {2.5f, 6.6f, 0.3f, 1.0f};
+    case SlotKind::BayRear:
+      return {2.8f, 5.6f, 0.4f, 0.7f};
+    case SlotKind::Parallel:
+      return {2.5f, 6.6f, 0.3f, 1.0f};
     case SlotKind::GarageFront:
-    case SlotKind::GarageRear: return {3.0f, 5.8f, 0.45f, 0.7f};
+    case SlotKind::GarageRear:
+      return {3.0f, 5.8f, 0.45f, 0.7f};
   }
   return {2.8f, 5.6f, 0.4f, 0.7f};
 }
@@ -87,7 +90,8 @@ void ParkLevelBuilder::awake() {
   car_ = playedCar();
   auto* setup = object().getComponent<prklevelsec>();
   const int playing = engine().store().readInt(keys::kPrklevels);
-  if (levelLabel && playing >= 1 && playing <= kParkLevelCount) levelLabel->text = "LEVEL " + std::to_string(playing);
+  if (levelLabel && playing >= 1 && playing <= kParkLevelCount)
+    levelLabel->text = "LEVEL " + std::to_string(playing);
   const auto& table = parkLevels();
   for (size_t i = 0; i < table.size(); ++i) {
     const int number = static_cast<int>(i) + 1;
@@ -131,8 +135,8 @@ ParkLevelBuilder::Built ParkLevelBuilder::buildLevel(int number, const ParkLevel
         const int n = stages++;
         if (n > 1) break;  // two stages at most: Point1 and Point2
         frames[static_cast<int>(PropFrame::Stage1) + n] = mark.pose;
-        GameObject& m = makeObject(w, made_, "Stage" + std::to_string(n + 1), &step, mark.pose.position(),
-                                   mark.pose.yaw);
+        GameObject& m =
+            makeObject(w, made_, "Stage" + std::to_string(n + 1), &step, mark.pose.position(), mark.pose.yaw);
         slotLines(w, made_, m, SlotKind::Parallel, kStageShape, kStageMaterial[n]);
         cornerTriggers(w, made_, m, kStageShape, car_, n == 0 ? "pon1" : "pone1", n == 0 ? "pon2" : "pone2");
         out.stageMarks.push_back(&m);
@@ -140,7 +144,8 @@ ParkLevelBuilder::Built ParkLevelBuilder::buildLevel(int number, const ParkLevel
       }
       case RouteMarkKind::Gate: {
         if (gates++ == 0) frames[static_cast<int>(PropFrame::Gate)] = mark.pose;
-        GameObject& gate = makeTrigger(w, made_, step, "Gate", mark.pose.position(1.2f), {kGateWidth - 0.6f, 2.4f, 0.6f});
+        GameObject& gate =
+            makeTrigger(w, made_, step, "Gate", mark.pose.position(1.2f), {kGateWidth - 0.6f, 2.4f, 0.6f});
         gate.setLocalRotation(Quat::yaw(mark.pose.yaw));
         for (float side : {-1.0f, 1.0f}) {
           GameObject& post = makeObject(w, made_, "Post", &gate, {side * kGateWidth * 0.5f, 0, 0});
@@ -178,7 +183,7 @@ ParkLevelBuilder::Built ParkLevelBuilder::buildLevel(int number, const ParkLevel
   }
   // A step's props show with the step; world props show from the start.
   auto stepOf = [&](PropFrame f) -> GameObject* {
-    RouteMarkKind want = f == PropFrame::Slot ? RouteMarkKind::Slot
+    RouteMarkKind want = f == PropFrame::Slot   ? RouteMarkKind::Slot
                          : f == PropFrame::Gate ? RouteMarkKind::Gate
                                                 : RouteMarkKind::Stage;
     int skip = f == PropFrame::Stage2 ? 1 : 0;
@@ -191,7 +196,8 @@ ParkLevelBuilder::Built ParkLevelBuilder::buildLevel(int number, const ParkLevel
     GameObject* parent = always ? &props : stepOf(row.frame);
     if (!parent) continue;
     const ParkPose& frame = frames[static_cast<int>(row.frame)];
-    makeProp(w, made_, *parent, row.kind, propPosition(row, frame), frame.yaw + row.yaw, row.length, variant++);
+    makeProp(w, made_, *parent, row.kind, propPosition(row, frame), frame.yaw + row.yaw, row.length,
+             variant++);
   }
   // Each stage reveals the step after it; each gate the step after it.
   for (size_t k = 0; k + 1 < route.marks.size(); ++k)

@@ -22,7 +22,7 @@ namespace zv::game {
 
 class ParkLevelBuilder : public Component {
  public:
-  Ref<GameObject> Cars;  // holder of the player's cars
+  Ref<GameObject> Cars;              // holder of the player's cars
   Ref<GameObject> ready, wait, oke;  // the hints the stages share with the level controller
   Ref<Text> levelLabel;              // shows "LEVEL N" for the level being played
 

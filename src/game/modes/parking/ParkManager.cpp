@@ -4,9 +4,9 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
-#include "game/modes/parking/ParkMarking.h"
 #include "engine/ui/Widgets.h"
 #include "game/ads/reklamkontrol.h"
+#include "game/modes/parking/ParkMarking.h"
 #include "game/modes/parking/ParkRewards.h"
 #include "game/progress/Keys.h"
 #include "vehicle/CarController.h"
@@ -27,7 +27,8 @@ bool shown(const Ref<GameObject>& o) {
 
 void ParkManager::start() {
   reklamcode = Ref<reklamkontrol>();
-  if (auto* ads = world().findObjectOfType<reklamkontrol>()) reklamcode = ads->object().getRef<reklamkontrol>();
+  if (auto* ads = world().findObjectOfType<reklamkontrol>())
+    reklamcode = ads->object().getRef<reklamkontrol>();
   signaltime = kSignalDelay;
   object().setLayer(0);
   car = object().getRef<CarController>();
@@ -50,23 +51,17 @@ void ParkManager::start() {
   crash = 0;
 }
 
-// The indicators belong to the scene's active player car: in a parking level the one this
+// The indicators belong to the scene's active player car, which in a parking level is the one this
 // controller sits on.
-CarController* ParkManager::indicatorCar() const {
-  return car.get();
-}
-
 void ParkManager::fixedUpdate() {
   CarController* c = car.get();
   if (!c) return;
   direksiyonaci = static_cast<int>(std::trunc(c->frontLeftSteerAngle()));
-  CarController* lights = indicatorCar();
-  if (!lights) return;
   const float step = engine().time().dt();
   if (direksiyonaci >= kSignalOnDegrees || direksiyonaci <= -kSignalOnDegrees) {
     signaltime -= step;
     if (signaltime < 0) {
-      lights->setIndicator(direksiyonaci > 0 ? Indicator::Right : Indicator::Left);
+      c->setIndicator(direksiyonaci > 0 ? Indicator::Right : Indicator::Left);
       signalacik = true;
       signaltime = 0;
     }
@@ -74,7 +69,7 @@ void ParkManager::fixedUpdate() {
   if (direksiyonaci >= -kSignalOffDegrees && direksiyonaci <= kSignalOffDegrees &&
       c->indicatorState() != Indicator::Off && signalacik) {
     signaltime = kSignalDelay;
-    lights->setIndicator(Indicator::Off);
+    c->setIndicator(Indicator::Off);
     signalacik = false;
   }
 }

@@ -27,14 +27,14 @@ class reklamkontrol;
 
 class ParkManager : public Component {
  public:
-  static constexpr float kHoldSeconds = 3;         // s in both triggers to park
-  static constexpr float kParkedHold = 1000;       // `say` after the finish, never reached again
-  static constexpr float kHitGrace = 3;            // s after a counted hit in which hits are not counted
-  static constexpr int kHitLimit = 2;              // the hit that reaches this ends the run
-  static constexpr float kSignalDelay = 0.7f;      // s of fixed steps at full lock before blinking
-  static constexpr int kSignalOnDegrees = 20;      // steering angle that arms the indicator
-  static constexpr int kSignalOffDegrees = 9;      // back within this the indicator goes off
-  static constexpr float kParkingTorque = 50;      // N·m, the engine's limit for the whole run
+  static constexpr float kHoldSeconds = 3;     // s in both triggers to park
+  static constexpr float kParkedHold = 1000;   // `say` after the finish, never reached again
+  static constexpr float kHitGrace = 3;        // s after a counted hit in which hits are not counted
+  static constexpr int kHitLimit = 2;          // the hit that reaches this ends the run
+  static constexpr float kSignalDelay = 0.7f;  // s of fixed steps at full lock before blinking
+  static constexpr int kSignalOnDegrees = 20;  // steering angle that arms the indicator
+  static constexpr int kSignalOffDegrees = 9;  // back within this the indicator goes off
+  static constexpr float kParkingTorque = 50;  // N·m, the engine's limit for the whole run
 
   Ref<CarController> car;
   Ref<Text> LifeLabel;
@@ -43,21 +43,18 @@ class ParkManager : public Component {
   std::string finishcol;  // shared material of the slot marking
   bool gameoverf = false;
   bool crashed = false;
-  float crashedsay = 0;  // s since the last counted hit, while `crashed`
+  float crashedsay = 0;      // s since the last counted hit, while `crashed`
   float say = kHoldSeconds;  // s of holding still to run
-  Ref<GameObject> ready;  // hint: partly in the slot
-  Ref<GameObject> wait;   // hint: hold still (the hold runs only while it shows)
-  Ref<GameObject> oke;    // hint: parked
+  Ref<GameObject> ready;     // hint: partly in the slot
+  Ref<GameObject> wait;      // hint: hold still (the hold runs only while it shows)
+  Ref<GameObject> oke;       // hint: parked
   Ref<AudioSource> gamemusic;
   Ref<AudioSource> crashses;
-  int direksiyonaci = 0;  // degrees, front-left wheel's steering, truncated toward zero
+  int direksiyonaci = 0;            // degrees, front-left wheel's steering, truncated toward zero
   float signaltime = kSignalDelay;  // s
   bool signalacik = false;
   int crash = 0;
   Ref<reklamkontrol> reklamcode;
-
-  bool inCol1() const { return col_; }
-  bool inCol2() const { return col2_; }
 
   void start() override;
   void fixedUpdate() override;
@@ -76,7 +73,6 @@ class ParkManager : public Component {
   void finish();
   void gameOver();
   void showBanner();
-  CarController* indicatorCar() const;
 
   bool col_ = false;   // inside "col1"
   bool col2_ = false;  // inside "col2"

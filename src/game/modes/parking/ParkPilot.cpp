@@ -14,10 +14,10 @@ namespace zv::game {
 
 namespace {
 
-constexpr float kArrived = 0.02f;      // m of way left that counts as there
-constexpr float kStill = 0.05f;        // m/s that counts as standing
-constexpr float kTurnPause = 0.4f;     // s stood before driving off the other way
-constexpr size_t kSearchAhead = 40;    // points of way searched for the nearest (4 m)
+constexpr float kArrived = 0.02f;    // m of way left that counts as there
+constexpr float kStill = 0.05f;      // m/s that counts as standing
+constexpr float kTurnPause = 0.4f;   // s stood before driving off the other way
+constexpr size_t kSearchAhead = 40;  // points of way searched for the nearest (4 m)
 
 Vec3 flat(Vec3 v) {
   return {v.x, 0, v.z};
@@ -47,7 +47,8 @@ void ParkPilot::go() {
   along_.clear();
   for (const RouteLeg& l : route_.legs) {
     std::vector<float> s(l.points.size(), 0);
-    for (size_t i = 1; i < l.points.size(); ++i) s[i] = s[i - 1] + distance(l.points[i - 1].rear, l.points[i].rear);
+    for (size_t i = 1; i < l.points.size(); ++i)
+      s[i] = s[i - 1] + distance(l.points[i - 1].rear, l.points[i].rear);
     along_.push_back(std::move(s));
   }
   leg = 0;
@@ -79,7 +80,7 @@ float ParkPilot::remaining(const RouteLeg& l, Vec3 rear) {
 
 float ParkPilot::steerFor(const RouteLeg& l, Vec3 rear, float yaw, float speed) {
   const auto& s = along_[static_cast<size_t>(leg)];
-  const float wantAt = s[nearest_] + lookahead;
+  const float wantAt = s[nearest_] + (l.dir > 0 ? lookahead : reverseLookahead);
   Vec3 target;
   if (wantAt >= s.back()) {
     // Past the end the way runs on straight, so the car comes into the stop square.
@@ -146,7 +147,8 @@ void ParkPilot::fixedUpdate() {
   }
   const size_t ahead = std::min(l.points.size() - 1, nearest_ + 25);
   const bool turning = std::abs(l.points[ahead].yaw - l.points[nearest_].yaw) > 1.0f;
-  const float wanted = std::min(turning ? turnSpeed : cruiseSpeed, 0.25f + 0.9f * left);
+  const float pace0 = l.dir < 0 ? reverseSpeed : turning ? turnSpeed : cruiseSpeed;
+  const float wanted = std::min(pace0, 0.25f + 0.9f * left);
   const Pace p = pace(wanted, speed * static_cast<float>(l.dir));
   DriveInput in;
   // The automatic gearbox backs up on the brake pedal and goes forward on the throttle.
@@ -159,7 +161,9 @@ void ParkPilot::fixedUpdate() {
 void ParkPilot::describe(ClassBuilder<ParkPilot>& b) {
   b.field("cruiseSpeed", &ParkPilot::cruiseSpeed).min(0.1);
   b.field("turnSpeed", &ParkPilot::turnSpeed).min(0.1);
+  b.field("reverseSpeed", &ParkPilot::reverseSpeed).min(0.1);
   b.field("lookahead", &ParkPilot::lookahead).min(0.3);
+  b.field("reverseLookahead", &ParkPilot::reverseLookahead).min(0.3);
   b.field("stageHold", &ParkPilot::stageHold).min(0);
   b.readOnly("driving", [](const ParkPilot& p) { return p.driving; });
   b.readOnly("arrived", [](const ParkPilot& p) { return p.arrived; });

@@ -21,10 +21,12 @@ namespace zv::game {
 
 class ParkPilot : public Component {
  public:
-  float cruiseSpeed = 1.6f;   // m/s on the way
-  float turnSpeed = 1.1f;     // m/s on a turn
-  float lookahead = 2.0f;     // m
-  float stageHold = 4.6f;     // s standing at a stage: its hold and its done time, with room
+  float cruiseSpeed = 1.6f;       // m/s on the way
+  float turnSpeed = 1.1f;         // m/s on a turn
+  float reverseSpeed = 0.7f;      // m/s backwards, where the car is hardest to hold on its way
+  float lookahead = 2.0f;         // m ahead on the way, forwards
+  float reverseLookahead = 1.2f;  // m, backwards: shorter, so the car comes out of a turn square
+  float stageHold = 4.6f;         // s standing at a stage: its hold and its done time, with room
   // State (read only).
   bool driving = false;
   bool arrived = false;  // stands in the slot
@@ -49,10 +51,10 @@ class ParkPilot : public Component {
   CarController* car_ = nullptr;
   ParkRoute route_;
   std::vector<std::vector<float>> along_;  // per leg: metres of way up to each point
-  size_t nearest_ = 0;   // index of the way's point nearest the rear axle
-  float rearAxle_ = 0;   // m, the car's own centre-to-rear-axle distance
-  float wheelbase_ = 0;  // m
-  float standing_ = 0;   // s stood at the present stop
+  size_t nearest_ = 0;                     // index of the way's point nearest the rear axle
+  float rearAxle_ = 0;                     // m, the car's own centre-to-rear-axle distance
+  float wheelbase_ = 0;                    // m
+  float standing_ = 0;                     // s stood at the present stop
   bool stopping_ = false;
 };
 

@@ -11,13 +11,13 @@ namespace zv::game {
 
 namespace {
 
-constexpr float kLineWidth = 0.14f;   // m
+constexpr float kLineWidth = 0.14f;    // m
 constexpr float kLineHeight = 0.012f;  // m, just above the asphalt so it never flickers into it
 
-// Parked cars in the colours of an ordinary car park.
-constexpr std::array<Color, 6> kCarColours{Color::rgb8(178, 34, 34), Color::rgb8(40, 70, 150),
-                                           Color::rgb8(220, 220, 215), Color::rgb8(30, 30, 32),
-                                           Color::rgb8(120, 125, 130), Color::rgb8(30, 110, 70)};
+// Parked cars in the colours of an ordinary car park; none red, so the player's car stands out.
+constexpr std::array<Color, 7> kCarColours{
+    Color::rgb8(40, 70, 150), Color::rgb8(220, 220, 215), Color::rgb8(30, 30, 32), Color::rgb8(120, 125, 130),
+    Color::rgb8(30, 110, 70), Color::rgb8(200, 190, 160), Color::rgb8(20, 40, 80)};
 
 MeshRenderer& mesh(GameObject& o, const char* name, Vec3 size, Color color) {
   auto* r = o.addComponent<MeshRenderer>();
@@ -65,8 +65,10 @@ GameObject& makeObject(World& world, Made& made, std::string name, GameObject* p
 
 void makeLine(World& world, Made& made, GameObject& parent, Vec3 localCentre, float length, bool alongZ,
               const std::string& material) {
-  GameObject& line = makeObject(world, made, "Line", &parent, {localCentre.x, kLineHeight * 0.5f, localCentre.z});
-  auto& r = mesh(line, "box", alongZ ? Vec3{kLineWidth, kLineHeight, length} : Vec3{length, kLineHeight, kLineWidth},
+  GameObject& line =
+      makeObject(world, made, "Line", &parent, {localCentre.x, kLineHeight * 0.5f, localCentre.z});
+  auto& r = mesh(line, "box",
+                 alongZ ? Vec3{kLineWidth, kLineHeight, length} : Vec3{length, kLineHeight, kLineWidth},
                  Color::white());
   r.material = material;
   r.castShadows = false;
@@ -122,7 +124,8 @@ void makeProp(World& world, Made& made, GameObject& parent, PropKind kind, Vec3 
       GameObject& barrier = makeObject(world, made, "Barrier", &parent, position, yaw);
       const Vec3 size{2.4f, 0.8f, 0.4f};
       for (int i = 0; i < 4; ++i) {
-        GameObject& band = makeObject(world, made, "Band", &barrier, {-0.9f + 0.6f * static_cast<float>(i), 0.4f, 0});
+        GameObject& band =
+            makeObject(world, made, "Band", &barrier, {-0.9f + 0.6f * static_cast<float>(i), 0.4f, 0});
         mesh(band, "box", {0.6f, size.y, size.z}, i % 2 ? Color::white() : Color::rgb8(210, 30, 30));
       }
       solidBox(barrier, size, {0, 0.4f, 0});
@@ -140,8 +143,8 @@ void makeProp(World& world, Made& made, GameObject& parent, PropKind kind, Vec3 
     }
     case PropKind::Bay: {
       GameObject& bay = makeObject(world, made, "BayLines", &parent, position, yaw);
-      makeLine(world, made, bay, {-1.35f, 0, 0}, 5.4f, true, "");
-      makeLine(world, made, bay, {1.35f, 0, 0}, 5.4f, true, "");
+      makeLine(world, made, bay, {-1.4f, 0, 0}, 5.6f, true, "");
+      makeLine(world, made, bay, {1.4f, 0, 0}, 5.6f, true, "");
       return;
     }
   }

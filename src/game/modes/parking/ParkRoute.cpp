@@ -1,5 +1,6 @@
 #include "game/modes/parking/ParkRoute.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -8,8 +9,8 @@ namespace zv::game {
 
 namespace {
 
-constexpr float kStep = 0.1f;          // m between traced points
-constexpr float kConeSpacing = 2.6f;   // m of way between two cones of a lane
+constexpr float kStep = 0.1f;           // m between traced points
+constexpr float kConeSpacing = 2.6f;    // m of way between two cones of a lane
 constexpr float kConeClearance = 1.1f;  // m from the car's side to a lane cone
 
 Vec3 headingOf(float yawDegrees) {
@@ -102,11 +103,11 @@ ParkRoute traceRoute(const std::string& moves, ParkPose start, const CarShape& c
       leg.dir = dir;
     }
     // Outside a turn the car's front corner swings wide of the rear axle's way.
-    const float outer =
-        turn == 0 ? 0
-                  : std::sqrt((radius + car.halfWidth) * (radius + car.halfWidth) +
-                              (car.rearAxle + car.halfLength) * (car.rearAxle + car.halfLength)) -
-                        (radius + car.halfWidth);
+    const float outer = turn == 0
+                            ? 0
+                            : std::sqrt((radius + car.halfWidth) * (radius + car.halfWidth) +
+                                        (car.rearAxle + car.halfLength) * (car.rearAxle + car.halfLength)) -
+                                  (radius + car.halfWidth);
     const int steps = std::max(1, static_cast<int>(std::ceil(length / kStep)));
     const float ds = length / static_cast<float>(steps);
     for (int i = 0; i < steps; ++i) {

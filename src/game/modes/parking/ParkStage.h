@@ -20,7 +20,7 @@ class ParkStage : public Component {
   static constexpr float kHoldSeconds = 3;  // s in both triggers
   static constexpr float kDoneSeconds = 1;  // s in the done state before the next part shows
 
-  std::string finishcol;  // shared material of this stage's marking
+  std::string finishcol;      // shared material of this stage's marking
   float say2 = kHoldSeconds;  // s of holding to run
   float say3 = 0;             // s in the done state
   Ref<GameObject> ready, wait, oke;

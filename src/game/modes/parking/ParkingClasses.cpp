@@ -2,12 +2,13 @@
 
 #include "engine/core/Registry.h"
 #include "game/modes/parking/Buttonspark.h"
+#include "game/modes/parking/Paraver.h"
 #include "game/modes/parking/ParkLevelBuilder.h"
 #include "game/modes/parking/ParkManager.h"
 #include "game/modes/parking/ParkPilot.h"
+#include "game/modes/parking/ParkSensorDisplay.h"
 #include "game/modes/parking/ParkStage.h"
 #include "game/modes/parking/ParkTopView.h"
-#include "game/modes/parking/Paraver.h"
 #include "game/modes/parking/SensorScript.h"
 #include "game/modes/parking/parkpoint.h"
 #include "game/modes/parking/prklevelsec.h"
@@ -26,6 +27,7 @@ void registerParkingClasses(Registry& registry) {
   registry.add<ParkLevelBuilder>("ParkLevelBuilder");
   registry.add<ParkPilot>("ParkPilot");
   registry.add<ParkTopView>("ParkTopView");
+  registry.add<ParkSensorDisplay>("ParkSensorDisplay");
 }
 
 }  // namespace zv::game

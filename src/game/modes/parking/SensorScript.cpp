@@ -68,11 +68,20 @@ void SensorScript::fixedUpdate() {
   const SensorBand band = sensorBand(onsensor, arkasensor, uzak, orta, yakin);
   const char* word = nullptr;
   switch (band) {
-    case SensorBand::Keep: return;
-    case SensorBand::Silent: sound({}); break;
-    case SensorBand::Far: sound(uzakses), word = "uzak"; break;
-    case SensorBand::Middle: sound(ortases), word = "orta"; break;
-    case SensorBand::Near: sound(yakinses), word = "yakins"; break;
+    case SensorBand::Keep:
+      return;
+    case SensorBand::Silent:
+      sound({});
+      break;
+    case SensorBand::Far:
+      sound(uzakses), word = "uzak";
+      break;
+    case SensorBand::Middle:
+      sound(ortases), word = "orta";
+      break;
+    case SensorBand::Near:
+      sound(yakinses), word = "yakins";
+      break;
   }
   // One line when the band changes, not one every step.
   if (band != logged_) {

@@ -1,0 +1,22 @@
+# Level 7 can be parked by driving: down a lane of cones into a bay.
+# From the menu into the level; the level-check driver then takes car 1 from "Start" along the
+# level's way through the car's own inputs (nothing placed by hand) into the slot and holds it.
+pref bcars = 1
+pref paras = 0
+pref OpenLevel = 18
+frames 2
+touch 960 540
+tap @ParkingButton
+tap @ParkLevel7
+wait 1.2
+expect scene == park
+expect active @Level7
+wait 4.5
+call ParkPilot.go
+wait 34
+expect active @CanvasFinish
+expect hidden @CanvasOver
+expect field ParkManager.crash <= 1
+expect field ParkManager.marking == "green"
+expect pref paras == 1892
+expect pref PerfectLevel == 7

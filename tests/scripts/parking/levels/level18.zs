@@ -1,0 +1,26 @@
+# Level 18 can be parked by driving: two stages, a gate, then a tight kerbside space reversed into.
+# From the menu into the level; the level-check driver then takes car 3 from "Start" along the
+# level's way through the car's own inputs (nothing placed by hand) into the slot and holds it.
+pref bcars = 3
+pref paras = 0
+pref OpenLevel = 18
+frames 2
+touch 960 540
+tap @ParkingButton
+tap @ParkLevel18
+wait 1.2
+expect scene == park
+expect active @Level18
+wait 4.5
+call ParkPilot.go
+wait 72
+expect active @CanvasFinish
+expect hidden @CanvasOver
+expect field ParkManager.crash <= 1
+expect field ParkManager.marking == "green"
+expect pref paras == 2500
+expect pref PerfectLevel == 18
+# Every stage was held and every gate driven through on the way.
+expect hidden @Level18/Step1/Stage1
+expect hidden @Level18/Step2/Stage2
+expect hidden @Level18/Step3/Gate
