@@ -217,7 +217,7 @@ std::string SceneLoader::applyObjectKeys(Context& ctx, const nlohmann::json& des
     if (rect->w < 0 || rect->h < 0) return at("rect") + "width and height must not be negative";
   }
   if (desc.contains("components")) {
-    auto err = applyComponents(ctx, desc["components"], jpath + ".components", o, prefabRoot);
+    auto err = applyComponents(ctx, desc["components"], jpath + ".components", o, prefabRoot, isInstance);
     if (!err.empty()) return err;
   }
   if (desc.contains("children")) {
@@ -237,7 +237,7 @@ std::string SceneLoader::applyObjectKeys(Context& ctx, const nlohmann::json& des
 }
 
 std::string SceneLoader::applyComponents(Context& ctx, const nlohmann::json& list, const std::string& jpath,
-                                         GameObject& o, GameObject* prefabRoot) {
+                                         GameObject& o, GameObject* prefabRoot, bool patch) {
   if (!list.is_array()) return ctx.file + ": " + jpath + ": expected an array, got " + typeOf(list);
   for (size_t i = 0; i < list.size(); ++i) {
     std::string cpath = jpath + "[" + std::to_string(i) + "]";
@@ -248,7 +248,10 @@ std::string SceneLoader::applyComponents(Context& ctx, const nlohmann::json& lis
     std::string cls = desc["class"].get<std::string>();
     const ClassInfo* info = registry_.find(cls);
     if (!info) return ctx.file + ": " + cpath + ".class: unknown class \"" + cls + "\"";
-    Component* c = o.getComponent(cls);
+    // An object's own list adds every component it names (two box colliders are two); an instance or
+    // override patches the component of that class the prefab already has, and a UiRect made by
+    // "rect" is the one the list's UiRect means.
+    Component* c = patch || cls == "UiRect" ? o.getComponent(cls) : nullptr;
     if (!c) c = o.addComponent(cls);
     size_t pathIndex = ctx.componentPaths.size();
     ctx.componentPaths.push_back(cpath);

@@ -70,7 +70,7 @@ class SceneLoader {
   std::string applyObjectKeys(Context& ctx, const nlohmann::json& desc, const std::string& jpath,
                               GameObject& o, GameObject* prefabRoot, bool isInstance);
   std::string applyComponents(Context& ctx, const nlohmann::json& list, const std::string& jpath,
-                              GameObject& o, GameObject* prefabRoot);
+                              GameObject& o, GameObject* prefabRoot, bool patch);
   std::string resolveFields(Context& ctx);
   const nlohmann::json* prefabDoc(const std::string& name, std::string& error);
 

@@ -35,6 +35,7 @@ TEST_F(SceneLoadTest, ReferencesPrefabsAndOverrides) {
       {"name": "A", "components": [{"class": "Holder", "other": "B/C", "counter": "B", "speed": 2.5,
                                      "list": ["B", "B/C"]}]},
       {"name": "B", "components": [{"class": "Counter"}], "children": [{"name": "C"}]},
+      {"name": "Twice", "components": [{"class": "Counter", "interval": 1}, {"class": "Counter", "interval": 2}]},
       {"prefab": "crate", "name": "Box1", "overrides": {"Lid": {"active": false}}}]})"));
   auto* h = t.find("A")->getComponent<Holder>();
   EXPECT_EQ(h->other.get(), t.find("B/C"));
@@ -42,6 +43,10 @@ TEST_F(SceneLoadTest, ReferencesPrefabsAndOverrides) {
   EXPECT_FLOAT_EQ(h->speed, 2.5f);
   ASSERT_EQ(h->list.size(), 2u);
   EXPECT_EQ(h->list[1].get(), t.find("B/C"));
+  // Listed twice on one object: two components, each with its own fields.
+  auto& twice = t.find("Twice")->components();
+  ASSERT_EQ(twice.size(), 2u);
+  EXPECT_FLOAT_EQ(static_cast<Counter&>(*twice[1]).interval, 2.0f);
   ASSERT_NE(t.find("Box1"), nullptr);
   EXPECT_FALSE(t.find("Box1/Lid")->activeSelf());
 }
