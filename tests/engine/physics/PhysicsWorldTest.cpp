@@ -1,6 +1,7 @@
 // The physics layer as the game meets it: ray casts, contact and trigger events, layers, teleports and
 // camera visibility, each on a small scene run through real fixed steps.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -148,7 +149,8 @@ class PhysicsSettingsFile : public ::testing::TestWithParam<SettingsCase> {};
 
 TEST_P(PhysicsSettingsFile, ReadsOrFallsBackWithALogLine) {
   const SettingsCase& c = GetParam();
-  std::string path = ::testing::TempDir() + "zv-physics-settings.json";
+  // One file per process: ctest runs the cases side by side.
+  std::string path = ::testing::TempDir() + "zv-physics-settings-" + std::to_string(getpid()) + ".json";
   {
     std::ofstream out(path);
     out << c.text;
