@@ -10,6 +10,7 @@
 
 namespace zv {
 
+Collider::Collider() = default;
 Collider::~Collider() = default;
 MeshCollider::~MeshCollider() = default;
 

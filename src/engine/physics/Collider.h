@@ -27,6 +27,8 @@ struct PhysicsProxy;
 
 class Collider : public Component {
  public:
+  // Out of line, so code that makes colliders (addComponent<BoxCollider>()) needs no Bullet types.
+  Collider();
   ~Collider() override;
 
   bool isTrigger = false;
