@@ -4,23 +4,21 @@
 #include <cstdlib>
 
 #include "vehicle/CarController.h"
+#include "vehicle/VehicleSettings.h"
 
 namespace zv::app {
 
 namespace {
-CarController* playerCar(World& w) {
-  if (auto* o = w.find("Player(Drift)"))
-    if (auto* c = o->getComponent<CarController>()) return c;
-  for (auto* o : w.findWithTag("Player"))
-    for (GameObject* p = o; p; p = p->parent())
-      if (auto* c = p->getComponent<CarController>()) return c;
-  return nullptr;
+// The player's car, as the car package finds it.
+CarController* playerCar(Engine& e) {
+  auto* settings = e.system<VehicleSettings>();
+  return settings ? settings->playerCar() : nullptr;
 }
 }  // namespace
 
 void registerDrivingCommands(ScriptRunner& runner) {
   runner.addCommand("drive", [](ScriptRunner& r, const std::vector<std::string>& words) -> std::string {
-    CarController* car = playerCar(r.engine().world());
+    CarController* car = playerCar(r.engine());
     if (!car) return "drive: no player car (\"Player(Drift)\" or tagged \"Player\") in the scene";
     if (words.size() == 1 && words[0] == "release") {
       car->holdDriverInput(std::nullopt);
@@ -49,7 +47,7 @@ void registerDrivingCommands(ScriptRunner& runner) {
     return {};
   });
   runner.addCommand("drift", [](ScriptRunner& r, const std::vector<std::string>& words) -> std::string {
-    CarController* car = playerCar(r.engine().world());
+    CarController* car = playerCar(r.engine());
     if (!car) return "drift: no player car (\"Player(Drift)\" or tagged \"Player\") in the scene";
     if (words.size() != 1) return "drift needs on, off or auto";
     if (words[0] == "on")
