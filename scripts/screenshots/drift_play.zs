@@ -10,7 +10,7 @@ drive throttle=1 steer=0
 wait 2.6
 drive throttle=1 steer=1 handbrake=1
 drift on
-wait 0.35
+wait 0.8
 drive throttle=1 steer=-0.5 handbrake=0
 wait 0.4
 expect active @Cars/Car1/Player(Drift)/hedefsec

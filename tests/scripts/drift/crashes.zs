@@ -6,16 +6,20 @@ load drift
 wait 5
 expect text @HUD/CrashBox/Crash == "0/3"
 
-# Nose first into the map's north wall in the middle of a 1 s drift.
+# Driven nose first into the map's north wall at the end of a 1 s drift: a run-up of 15 m.
+place @Player(Drift) 0 0.5 382 0
+drive throttle=1 steer=0
+wait 2.1
 drift on
 wait 1
-place @Player(Drift) 0 0.5 398.8 0
-frames 2
+expect field DriftManager.crash == 0
+expect field DriftManager.currentDriftPoint > 50
+frames 4
 drift off
 frames 1
 expect field DriftManager.crash == 1
 expect text @HUD/CrashBox/Crash == "1/3"
-# Only what the drift earned in the two frames after the hit is banked, not its first second.
+# Only what the drift earned in the frames after the hit is banked, not its first second.
 expect field DriftManager.totalDriftPoint < 20
 expect field @HUD/TotalBox/Total:Text.color == "1.000000 0.000000 0.000000 1.000000"
 expect field @HUD/DriftCanvas/Current:Text.color == "1.000000 0.000000 0.000000 1.000000"
@@ -25,24 +29,29 @@ wait 0.3
 expect field @HUD/TotalBox/Total:Text.color == "1.000000 1.000000 1.000000 1.000000"
 expect field @HUD/DriftCanvas/Current:Text.color != "1.000000 0.000000 0.000000 1.000000"
 
-# A second hit 1.5 s after the first: no crash.
-place @Player(Drift) 0 0.5 370 0
+# Backed off and driven in again, about 2 s after the first: a hit (the labels go red) but no crash.
+drive throttle=0 brake=1
 wait 0.5
-place @Player(Drift) 0 0.5 398.8 0
-frames 3
+drive throttle=1 brake=0
+wait 1.2
+expect field @HUD/TotalBox/Total:Text.color == "1.000000 0.000000 0.000000 1.000000"
 expect field DriftManager.crash == 1
 expect field DriftManager.crashed == true
 
-# Past the grace: the second crash, and 3.5 s later the third, which loses the level.
-place @Player(Drift) 0 0.5 370 0
-wait 2.5
-place @Player(Drift) 0 0.5 398.8 0
-frames 3
+# Once more, past the grace: the second crash.
+drive throttle=0 brake=1
+wait 0.5
+drive throttle=1 brake=0
+wait 1.5
 expect field DriftManager.crash == 2
-place @Player(Drift) 0 0.5 370 0
-wait 3
-place @Player(Drift) 0 0.5 398.8 0
-frames 3
+
+# And again after a pause, more than 3 s after the second: the third, which loses the level.
+drive throttle=0 brake=1
+wait 0.5
+drive throttle=0 brake=0 handbrake=1
+wait 2.5
+drive throttle=1 handbrake=0
+wait 1.5
 expect field DriftManager.gameoverf == true
 expect log "gameover"
 expect active @CanvasOver

@@ -127,7 +127,8 @@ void CourseBuilder::road(const CoursePath& path) {
 }
 
 void CourseBuilder::startLine(const CoursePath& path) {
-  auto start = make("Start", root_.get(), path.start + Vec3{0, 0.05f, 0}, path.startYaw);
+  // The marker the level setup puts the car holder on.
+  make("Start", root_.get(), path.start + Vec3{0, 0.05f, 0}, path.startYaw);
   // The grid line just ahead of the car and the level's board beside it.
   Vec3 ahead = headingOf(path.startYaw), side = headingOf(path.startYaw + 90);
   Vec3 line = path.start + ahead * 4.0f;
@@ -142,7 +143,6 @@ void CourseBuilder::startLine(const CoursePath& path) {
   look(*panel, "box", {7, 2.2f, 0.2f}, {0.08f, 0.1f, 0.16f, 1}, "", 0.2f);
   label(*board, "LEVEL " + std::to_string(number_), {0, 4.1f, 0.12f}, 0, 0.8f, Color::yellow());
   label(*board, def_.name, {0, 3.2f, 0.12f}, 0, 0.6f, Color::white());
-  (void)start;
 }
 
 void CourseBuilder::corners(const CoursePath& path) {

@@ -17,6 +17,10 @@ void DriftCourse::awake() {
   for (auto& o : builder.build(path_)) chain_.emplace_back(o);
 }
 
+float DriftCourse::width() const {
+  return driftCourse(level).width;
+}
+
 int DriftCourse::remaining() const {
   int n = 0;
   for (auto& o : chain_)

@@ -19,6 +19,7 @@ class DriftCourse : public Component {
   void awake() override;
 
   const CoursePath& path() const { return path_; }
+  float width() const;  // m of asphalt
   // The gates and zones in course order; passed ones read null.
   const std::vector<Ref<GameObject>>& chain() const { return chain_; }
   // Gates and zones not yet passed.

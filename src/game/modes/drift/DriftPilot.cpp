@@ -15,7 +15,9 @@ constexpr float kKmh = 3.6f;
 constexpr float kBrakeHorizon = 90;  // m of road ahead it reads for corners
 constexpr float kTurnIn = 4;         // m before a corner's arc where the slide starts
 constexpr float kSlideSpeed = 8;     // m/s: slower than this the tail will not come round
-constexpr float kKickTime = 0.3f;    // s of handbrake that starts the slide
+constexpr float kKickTime = 0.25f;   // s of handbrake that starts the slide
+constexpr float kMaxKickSpeed = 16;  // m/s: faster than this a kick spins the car off the road
+constexpr float kEdgeMargin = 2.5f;  // m from the asphalt's edge where a slide is given up
 
 // Heading change per metre of path around point i (1/m): the road's curvature there.
 float curvature(const CoursePath& p, size_t i) {
@@ -125,19 +127,29 @@ void DriftPilot::drive(CarController& car, const DriftCourse& course) {
   } else if (speed > limit + 1.0f) {
     in.brake = std::clamp((speed - limit) / 3.0f, 0.2f, 1.0f);
   }
-  // Holding in a zone: stand on the brake until it lets the car go.
-  if (zoneAhead(course) < 2.5f) {
+  // Holding in a zone until it lets the car go: brake to a stop, then the handbrake alone (a held
+  // brake at a standstill would select reverse). Past the middle, back up into it.
+  if (float z = zoneAhead(course); z < 4) {
     in.throttle = 0;
-    in.brake = 1;
-    in.handbrake = 1;
+    in.steer = 0;
+    if (z < -3) {
+      in.brake = 0.5f;
+      in.handbrake = 0;
+    } else {
+      in.brake = std::abs(speed) > 1 ? 1.0f : 0.0f;
+      in.handbrake = 1;
+    }
   }
   // The slide: a pull of the handbrake as the car turns in to a big corner, then power through it
-  // while the steering above catches the tail.
-  if (slide) {
+  // while the steering above catches the tail. Near the edge of the road it gives the slide up.
+  const float half = course.width() * 0.5f;
+  bool nearEdge = offCourse > half - kEdgeMargin;
+  if (nearEdge) kickLeft_ = 0;
+  if (slide && !nearEdge) {
     for (size_t i = 0; i < p.corners.size(); ++i) {
       const auto& c = p.corners[i];
       if (c.degrees < slideCorner || progress < c.from - kTurnIn || progress > c.to) continue;
-      if (static_cast<int>(i) != kicked_ && speed > kSlideSpeed) {
+      if (static_cast<int>(i) != kicked_ && speed > kSlideSpeed && speed < kMaxKickSpeed) {
         kicked_ = static_cast<int>(i);
         kickLeft_ = kKickTime;
       }
@@ -146,13 +158,16 @@ void DriftPilot::drive(CarController& car, const DriftCourse& course) {
         in.handbrake = 1;
         in.steer = static_cast<float>(c.turn);
         in.brake = 0;
-      } else if (static_cast<int>(i) == kicked_ && in.brake < 0.5f) {
+      } else if (static_cast<int>(i) == kicked_ && speed < limit) {
+        // Power holds the slide, but only up to the corner's speed: past it the car runs wide.
         in.throttle = std::max(in.throttle, 0.7f);
         in.brake = 0;
       }
       break;
     }
   }
+  // Off the asphalt: gently back on, never on full power.
+  if (offCourse > half) in.throttle = std::min(in.throttle, 0.35f);
   // Held, as the script holds its inputs: the player's own controls would otherwise undo it.
   car.holdDriverInput(in);
 }
