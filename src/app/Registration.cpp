@@ -27,7 +27,6 @@ void registerAllClasses(Registry& registry) {
 
 // One line per system, in the order they run within each frame step.
 void addAllSystems(Engine& engine) {
-  (void)engine;
   addSdkSystems(engine);
   engine.addSystem<PhysicsWorld>(engine);
   engine.addSystem<VisibilitySystem>(engine);
