@@ -114,32 +114,22 @@ void CarAssists::adjustTorques(CarController& car) {
   }
 }
 
-void CarAssists::antiRoll(CarController& car, btRigidBody& body) {
+void CarAssists::antiRoll(CarController& car) {
   auto& w = car.wheels_;
   auto pressed = [](const WheelCollider& x) {
     return x.suspensionDistance > 0 ? x.compression_ / x.suspensionDistance : 0.0f;
   };
-  Vec3 com{body.getCenterOfMassPosition().x(), body.getCenterOfMassPosition().y(),
-           body.getCenterOfMassPosition().z()};
-  Vec3 up = car.object().rotation().rotate({0, 1, 0});
-  auto push = [&](const WheelCollider& x, float force) {
-    if (!x.hit_.grounded || force == 0) return;
-    Vec3 arm = x.hit_.point - com;
-    body.applyForce(bt(up * force), bt(arm));
-  };
-  // The more pressed side of an axle is lifted and the other pulled down.
+  // A bar is a spring between two wheels, so its force goes through the suspension: the more pressed
+  // wheel is pressed harder into the road and the other one unloaded. The body rolls less, and the
+  // axle with the stiffer bar takes more of the load transfer, so the bars shift grip front to rear.
   float front = (pressed(*w[0]) - pressed(*w[1])) * car.antiRollFrontHorizontal;
-  push(*w[0], front);
-  push(*w[1], -front);
   float rear = (pressed(*w[2]) - pressed(*w[3])) * car.antiRollRearHorizontal;
-  push(*w[2], rear);
-  push(*w[3], -rear);
   float pitch =
       0.5f * (pressed(*w[0]) + pressed(*w[1]) - pressed(*w[2]) - pressed(*w[3])) * car.antiRollVertical;
-  push(*w[0], pitch * 0.5f);
-  push(*w[1], pitch * 0.5f);
-  push(*w[2], -pitch * 0.5f);
-  push(*w[3], -pitch * 0.5f);
+  w[0]->barForce_ = front + pitch * 0.5f;
+  w[1]->barForce_ = -front + pitch * 0.5f;
+  w[2]->barForce_ = rear - pitch * 0.5f;
+  w[3]->barForce_ = -rear - pitch * 0.5f;
 }
 
 }  // namespace zv

@@ -268,8 +268,8 @@ void CarController::physicsSubstep(float h) {
   if (!b || !tuningOk_ || b->getActivationState() == ISLAND_SLEEPING) return;
   groundedCount_ = WheelModel::castRays(*this, *b);
   CarAssists::adjustTorques(*this);
+  CarAssists::antiRoll(*this);
   WheelModel::applyForces(*this, *b, h);
-  CarAssists::antiRoll(*this, *b);
   if (downForce > 0 && groundedCount_ > 0) {
     btVector3 up = b->getWorldTransform().getBasis() * btVector3(0, 1, 0);
     btVector3 fwd = b->getWorldTransform().getBasis() * btVector3(0, 0, 1);

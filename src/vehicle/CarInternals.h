@@ -2,7 +2,8 @@
 // The car's parts, each a set of steps on the CarController's state (not for game code).
 //   CarDrivetrain  once per fixed step: inputs, steering, engine, gearbox, brakes, heat, fuel
 //   CarAssists     once per fixed step: steering / traction / yaw helpers, counter-steer; per substep:
-//                  anti-lock, traction and stability control, anti-roll bars
+//                  anti-lock, traction and stability control, anti-roll bars (through the
+//                  suspension load)
 //   WheelModel     per substep: suspension rays, spring and damper, tyre forces from the curves
 #include <array>
 
@@ -23,7 +24,9 @@ struct CarAssists {
   static void step(CarController& car, btRigidBody& body, float dt);
   // Wheel torques adjusted by the anti-lock, traction and stability controls for this substep.
   static void adjustTorques(CarController& car);
-  static void antiRoll(CarController& car, btRigidBody& body);
+  // Anti-roll bar force on each wheel's suspension for this substep (after castRays, before the
+  // wheel forces).
+  static void antiRoll(CarController& car);
 };
 
 struct WheelModel {

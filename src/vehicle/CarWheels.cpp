@@ -113,9 +113,10 @@ void WheelModel::applyForces(CarController& car, btRigidBody& body, float h) {
     btRigidBody* ground = w.groundBody_ ? w.groundBody_->bulletBody() : nullptr;
     if (ground) v -= ground->getVelocityInLocalPoint(bt(w.hit_.point) - ground->getCenterOfMassPosition());
 
-    // Suspension: spring and damper, never pulling; past full travel a hard stop takes the load.
+    // Suspension: spring, damper and anti-roll bars, never pulling; past full travel a hard stop takes
+    // the load.
     float compressing = -v.dot(up);  // m/s
-    float load = std::max(0.0f, w.spring * w.compression_ + w.damper * compressing);
+    float load = std::max(0.0f, w.spring * w.compression_ + w.damper * compressing + w.barForce_);
     if (w.bottomOut_ > 0) {
       float stop = std::max(0.0f, compressing + kBumpCorrection * w.bottomOut_ / h);
       load += stop / (inverseMassAlong(body, arm, up) * static_cast<float>(bottomed)) / h;

@@ -24,7 +24,7 @@ struct DrivingPreset {
   bool useABS, useTCS, useESP;
   bool applyCounterSteering;
   float counterSteeringFactor;
-  float antiRollFrontHorizontal, antiRollRearHorizontal, antiRollVertical;  // N/m
+  float antiRollFrontHorizontal, antiRollRearHorizontal, antiRollVertical;  // N at a full travel difference
   float handbrakeTorque;                                                    // N·m
   FrictionCurve frontForward, frontSideways, rearForward, rearSideways;
 };

@@ -9,6 +9,10 @@
 
 namespace zv {
 
+namespace {
+constexpr float kCornerGrip = 7;  // m/s², the sideways acceleration it plans a turn with
+}  // namespace
+
 void RouteDriver::describe(ClassBuilder<RouteDriver>& b) {
   b.field("markers", &RouteDriver::markers);
   b.field("route", &RouteDriver::route);
@@ -83,6 +87,13 @@ void RouteDriver::fixedUpdate() {
   float wanted = corner + (maxSpeed - corner) * near;
   // Not pointing at the marker yet: no faster than the corner allows.
   if (std::abs(angle) > 0.5f) wanted = std::min(wanted, std::max(cornerSpeed, 30.0f));
+  // The arc from here to the marker, leaving along the heading, must hold on the tyres; faster than that
+  // the car runs wide of the marker and circles it for ever.
+  float off = std::sin(std::min(std::abs(angle), kPi / 2));
+  if (off > 1e-3f) {
+    float radius = dist / (2 * off);                                    // m
+    wanted = std::min(wanted, std::sqrt(kCornerGrip * radius) * 3.6f);  // km/h
+  }
   float speed = car_->speed;
   if (speed < wanted - 5) {
     in.throttle = 1;

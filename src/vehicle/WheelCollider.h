@@ -84,6 +84,7 @@ class WheelCollider : public Component {
   float bottomOut_ = 0;              // m the suspension is pressed beyond its travel
   RigidBody* groundBody_ = nullptr;  // the body the wheel stands on, if it moves
   float gripScaleSide_ = 1;          // assists scale the sideways grip
+  float barForce_ = 0;               // N the anti-roll bars add to the suspension load (negative lifts)
 };
 
 }  // namespace zv

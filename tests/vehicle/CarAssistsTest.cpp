@@ -58,5 +58,33 @@ INSTANTIATE_TEST_SUITE_P(
                       std::pair{"applyCounterSteering", 1.0}, std::pair{"antiRollFrontHorizontal", 20000.0},
                       std::pair{"antiRollRearHorizontal", 20000.0}, std::pair{"antiRollVertical", 20000.0}));
 
+// A bar is a spring between the wheels of an axle, so it loads the outer tyre and unloads the inner one:
+// in a steady turn the axle with the stiffer bar takes the larger share of the load transfer. (A bar
+// that only twisted the body would do the opposite.)
+TEST(AntiRoll, StifferAxleTakesMoreOfTheLoadTransfer) {
+  for (bool frontStiff : {true, false}) {
+    CarTestEngine t;
+    ASSERT_TRUE(t.sandbox());
+    CarController& car = *t.player();
+    for (const char* s : kSwitches) EXPECT_EQ(car.classInfo().field(s)->set(car, Value::ofBool(false)), "");
+    car.antiRollFrontHorizontal = frontStiff ? 20000 : 0;
+    car.antiRollRearHorizontal = frontStiff ? 0 : 20000;
+    car.antiRollVertical = 0;
+    t.seconds(0.5);
+    t.drive(car, input(0.6f, 0, 0.6f), 3);  // settles into a steady right-hand circle
+    float front = 0, rear = 0;              // N, outer minus inner wheel load, summed over frames
+    for (int i = 0; i < 50; ++i) {
+      t.seconds(0.02);
+      auto w = car.wheels();
+      front += w[0]->groundHit().force - w[1]->groundHit().force;
+      rear += w[2]->groundHit().force - w[3]->groundHit().force;
+    }
+    float stiff = frontStiff ? front : rear, soft = frontStiff ? rear : front;
+    EXPECT_GT(stiff, 3 * soft) << (frontStiff ? "front" : "rear") << " bar: stiff axle " << stiff / 50
+                               << " N, other axle " << soft / 50 << " N";
+    EXPECT_GT(soft, 0) << "the outer wheels carry more on both axles";
+  }
+}
+
 }  // namespace
 }  // namespace zv::test

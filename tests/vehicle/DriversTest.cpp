@@ -40,16 +40,19 @@ TEST(Drivers, RouteDriverCompletesTheSandboxLoopAtSpeed) {
   CarController& racer = *t.car("Racer");
   auto* route = racer.object().getComponent<RouteDriver>();
   ASSERT_NE(route, nullptr);
-  float fastest = 0;
+  float fastest = 0, rearSlide = 0;
   bool braked = false;
   for (int i = 0; i < 3000 && route->laps < 1; ++i) {  // up to 60 s
     t.seconds(0.02);
     fastest = std::max(fastest, racer.speed);
     braked |= racer.brakeInput > 0;
+    for (auto* w : {racer.wheel(WheelPosition::RearLeft), racer.wheel(WheelPosition::RearRight)})
+      rearSlide = std::max(rearSlide, std::abs(w->groundHit().sidewaysSlip));
   }
   EXPECT_GE(route->laps, 1);
   EXPECT_GT(fastest, 60);
   EXPECT_TRUE(braked) << "never braked for a corner";
+  EXPECT_LT(rearSlide, 0.6f) << "the tail came round: it spun in a corner";
 }
 
 }  // namespace
