@@ -102,8 +102,8 @@ void main() {
   vec3 lit = base.rgb * (ambient + uSunColor * diffuse);
   vec3 view = normalize(uCamPos - vWorld);
   float shiny = (vColor.a > 0.75 || vColor.a < 0.25) ? 1.0 : 0.0;
-  float spec = pow(max(dot(n, normalize(toSun + view)), 0.0), 48.0) * diffuse * shiny;
-  lit += uSunColor * spec * 0.35;
+  float specular = pow(max(dot(n, normalize(toSun + view)), 0.0), 48.0) * diffuse * shiny;
+  lit += uSunColor * specular * 0.35;
   vec3 color = mix(lit, base.rgb, selfLit);
   float fog = 1.0 - exp(-uFogDensity * length(uCamPos - vWorld));
   frag = vec4(mix(color, uFog, clamp(fog, 0.0, 1.0)), base.a);
