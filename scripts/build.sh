@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 kind=${1:-release}
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${ZORVANTI_JOBS:-$(nproc 2>/dev/null || echo 2)}
 case "$kind" in
   release) dir=build; flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORVANTI_SANITIZE=OFF) ;;
   asan) dir=build-asan; flags=(-DCMAKE_BUILD_TYPE=Debug -DZORVANTI_SANITIZE=ON -DZORVANTI_BENCH=OFF) ;;
