@@ -6,6 +6,7 @@
 #include "app/Headless.h"
 #include "app/Options.h"
 #include "app/WindowApp.h"
+#include "engine/audio/ClipLibrary.h"
 
 int main(int argc, char** argv) {
   auto start = std::chrono::steady_clock::now();
@@ -19,6 +20,8 @@ int main(int argc, char** argv) {
     std::printf("%s", zv::app::usage());
     return 0;
   }
+  // Synthesising the sounds takes longer than opening the window; it overlaps it instead.
+  zv::ClipLibrary::makeBuiltInsInBackground();
   if (options.headless) return zv::app::runHeadless(options);
   if (options.demo) return zv::app::runDemo(options);
   if (!zv::app::displayAvailable()) {

@@ -1,8 +1,11 @@
 #include "engine/audio/ClipLibrary.h"
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <functional>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/Music.h"
@@ -55,14 +58,33 @@ const Recipe* recipeOf(std::string_view name) {
 
 // Built-in clips come out the same for every engine of the process (tests make hundreds), so
 // they are made once and kept; they never change, and the device thread only ever reads them.
-const AudioClip* builtIn(const Recipe& r) {
-  static std::mutex mutex;
-  static std::array<std::unique_ptr<AudioClip>, kRecipes.size()> made;
-  std::lock_guard lock(mutex);
-  auto& slot = made[static_cast<size_t>(&r - kRecipes.data())];
-  if (!slot) slot = std::make_unique<AudioClip>(std::string(r.name), synth::kRate, r.make());
-  return slot.get();
+// call_once lets a background maker and the main thread race for a clip: whoever comes second
+// waits for the first instead of making it again.
+struct Slot {
+  std::once_flag once;
+  std::unique_ptr<AudioClip> clip;
+};
+std::array<Slot, kRecipes.size()>& slots() {
+  static std::array<Slot, kRecipes.size()> made;
+  return made;
 }
+
+const AudioClip* builtIn(const Recipe& r) {
+  Slot& slot = slots()[static_cast<size_t>(&r - kRecipes.data())];
+  std::call_once(slot.once, [&] {
+    slot.clip = std::make_unique<AudioClip>(std::string(r.name), synth::kRate, r.make());
+  });
+  return slot.clip.get();
+}
+
+// Makers that take the recipes in turn; joined when the process ends, so no clip is half made then.
+struct BackgroundMakers {
+  std::vector<std::thread> threads;
+  std::atomic<size_t> next{0};
+  ~BackgroundMakers() {
+    for (auto& t : threads) t.join();
+  }
+};
 
 }  // namespace
 
@@ -92,6 +114,19 @@ std::span<const std::string_view> ClipLibrary::builtInNames() {
 
 void ClipLibrary::preloadAll() {
   for (const auto& r : kRecipes) get(r.name);
+}
+
+void ClipLibrary::makeBuiltInsInBackground() {
+  slots();  // made before the makers, so it is torn down after they are joined
+  static BackgroundMakers makers;
+  static std::once_flag started;
+  std::call_once(started, [] {
+    unsigned n = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+    for (unsigned i = 0; i < n; ++i)
+      makers.threads.emplace_back([] {
+        for (size_t k; (k = makers.next.fetch_add(1)) < kRecipes.size();) builtIn(kRecipes[k]);
+      });
+  });
 }
 
 }  // namespace zv

@@ -1,8 +1,9 @@
 #pragma once
-// Every clip the game can play, by name. The built-in ones are made in code the first time any
-// library of the process asks for them (an AudioSource asks when it is enabled, so that happens
-// while a scene loads, not when a sound starts) and are kept until the process ends. A clip, once
-// made, never changes and never moves.
+// Every clip the game can play, by name. The built-in ones are made in code once per process, in
+// the background from start-up (makeBuiltInsInBackground) or else the first time any library asks
+// for them (an AudioSource asks when it is enabled, so that happens while a scene loads, not when a
+// sound starts), and are kept until the process ends. A clip, once made, never changes and never
+// moves.
 //
 // Built-in names:
 //   click drill air_hiss spray crash coin checkpoint zone_complete
@@ -31,6 +32,10 @@ class ClipLibrary {
   static std::span<const std::string_view> builtInNames();
   // Makes every built-in clip now (a loading screen, a benchmark).
   void preloadAll();
+  // Starts making every built-in clip on worker threads and returns at once; the program calls it
+  // first thing, so the clips are ready before any scene asks. A clip asked for while it is still
+  // being made is waited for; one not yet started is made by the asker.
+  static void makeBuiltInsInBackground();
 
  private:
   struct Hash {
