@@ -20,8 +20,8 @@ int main(int argc, char** argv) {
     std::printf("%s", zv::app::usage());
     return 0;
   }
-  // Synthesising the sounds takes longer than opening the window; it overlaps it instead.
-  zv::ClipLibrary::makeBuiltInsInBackground();
+  // Sounds are made in code; a worker makes them so that no scene load waits for them.
+  zv::ClipLibrary::makeInBackground(true);
   if (options.headless) return zv::app::runHeadless(options);
   if (options.demo) return zv::app::runDemo(options);
   if (!zv::app::displayAvailable()) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -58,11 +60,13 @@ const Recipe* recipeOf(std::string_view name) {
 
 // Built-in clips come out the same for every engine of the process (tests make hundreds), so
 // they are made once and kept; they never change, and the device thread only ever reads them.
-// call_once lets a background maker and the main thread race for a clip: whoever comes second
+// call_once lets the background maker and the main thread race for a clip: whoever comes second
 // waits for the first instead of making it again.
 struct Slot {
   std::once_flag once;
   std::unique_ptr<AudioClip> clip;
+  std::atomic<const AudioClip*> ready{nullptr};
+  std::atomic<bool> queued{false};
 };
 std::array<Slot, kRecipes.size()>& slots() {
   static std::array<Slot, kRecipes.size()> made;
@@ -73,17 +77,58 @@ const AudioClip* builtIn(const Recipe& r) {
   Slot& slot = slots()[static_cast<size_t>(&r - kRecipes.data())];
   std::call_once(slot.once, [&] {
     slot.clip = std::make_unique<AudioClip>(std::string(r.name), synth::kRate, r.make());
+    slot.ready.store(slot.clip.get(), std::memory_order_release);
   });
   return slot.clip.get();
 }
 
-// Makers that take the recipes in turn; joined when the process ends, so no clip is half made then.
-struct BackgroundMakers {
-  std::vector<std::thread> threads;
-  std::atomic<size_t> next{0};
-  ~BackgroundMakers() {
-    for (auto& t : threads) t.join();
+std::atomic<bool> backgroundMaking{false};
+
+// One worker that makes the clips scenes ask for, in the order asked. At exit it finishes the clip
+// in hand and leaves the rest.
+class BackgroundMaker {
+ public:
+  static BackgroundMaker& instance() {
+    slots();  // made before the maker, so it is torn down after the worker is joined
+    static BackgroundMaker maker;
+    return maker;
   }
+  void push(size_t recipe) {
+    {
+      std::lock_guard lock(mutex_);
+      queue_.push_back(recipe);
+    }
+    wake_.notify_one();
+  }
+  ~BackgroundMaker() {
+    {
+      std::lock_guard lock(mutex_);
+      stop_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+  }
+
+ private:
+  BackgroundMaker() : thread_([this] { run(); }) {}
+  void run() {
+    for (;;) {
+      size_t next;
+      {
+        std::unique_lock lock(mutex_);
+        wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
+        if (stop_) return;
+        next = queue_.front();
+        queue_.pop_front();
+      }
+      builtIn(kRecipes[next]);
+    }
+  }
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<size_t> queue_;
+  bool stop_ = false;
+  std::thread thread_;  // last: starts once the rest is in place
 };
 
 }  // namespace
@@ -116,17 +161,22 @@ void ClipLibrary::preloadAll() {
   for (const auto& r : kRecipes) get(r.name);
 }
 
-void ClipLibrary::makeBuiltInsInBackground() {
-  slots();  // made before the makers, so it is torn down after they are joined
-  static BackgroundMakers makers;
-  static std::once_flag started;
-  std::call_once(started, [] {
-    unsigned n = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
-    for (unsigned i = 0; i < n; ++i)
-      makers.threads.emplace_back([] {
-        for (size_t k; (k = makers.next.fetch_add(1)) < kRecipes.size();) builtIn(kRecipes[k]);
-      });
-  });
+void ClipLibrary::makeInBackground(bool on) {
+  backgroundMaking.store(on);
+}
+
+const AudioClip* ClipLibrary::getWhenReady(std::string_view name, bool& pending) {
+  pending = false;
+  if (auto it = clips_.find(name); it != clips_.end()) return it->second.get();
+  const Recipe* r = recipeOf(name);
+  if (!r) return nullptr;
+  if (!backgroundMaking.load()) return builtIn(*r);
+  auto index = static_cast<size_t>(r - kRecipes.data());
+  Slot& slot = slots()[index];
+  if (const AudioClip* c = slot.ready.load(std::memory_order_acquire)) return c;
+  if (!slot.queued.exchange(true)) BackgroundMaker::instance().push(index);
+  pending = true;
+  return nullptr;
 }
 
 }  // namespace zv
