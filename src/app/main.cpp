@@ -19,6 +19,10 @@ int main(int argc, char** argv) {
     std::printf("%s", zv::app::usage());
     return 0;
   }
+  if (options.version) {
+    std::printf("%s", zv::app::version());
+    return 0;
+  }
   if (options.headless) return zv::app::runHeadless(options);
   if (options.demo) return zv::app::runDemo(options);
   if (!zv::app::displayAvailable()) {
