@@ -20,6 +20,10 @@ int main(int argc, char** argv) {
     std::printf("%s", zv::app::usage());
     return 0;
   }
+  if (options.version) {
+    std::printf("%s", zv::app::version());
+    return 0;
+  }
   // Sounds are made in code; a worker makes them so that no scene load waits for them.
   zv::ClipLibrary::makeInBackground(true);
   if (options.headless) return zv::app::runHeadless(options);
