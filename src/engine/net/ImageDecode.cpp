@@ -15,7 +15,8 @@
 
 namespace zv {
 
-bool decodeImage(const uint8_t* bytes, size_t size, TextureData& out, std::string& error, int64_t maxPixels) {
+bool decodeImage(const uint8_t* bytes, size_t size, TextureData& out, std::string& error, int64_t maxPixels,
+                 int maxSide) {
   if (!bytes || size == 0 || size > static_cast<size_t>(INT32_MAX)) {
     error = "empty image";
     return false;
@@ -26,7 +27,8 @@ bool decodeImage(const uint8_t* bytes, size_t size, TextureData& out, std::strin
     error = std::string("not an image: ") + stbi_failure_reason();
     return false;
   }
-  if (w <= 0 || h <= 0 || static_cast<int64_t>(w) * h > maxPixels) {
+  bool tooWide = maxSide > 0 && (w > maxSide || h > maxSide);
+  if (w <= 0 || h <= 0 || tooWide || static_cast<int64_t>(w) * h > maxPixels) {
     error = "image of " + std::to_string(w) + " x " + std::to_string(h) + " pixels is over the limit";
     return false;
   }

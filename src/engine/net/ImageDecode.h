@@ -19,9 +19,10 @@ struct TextureData {
 constexpr int64_t kMaxTexturePixels = 4096 * 4096;
 
 // Decodes a PNG, JPEG, BMP or TGA held in memory. On failure returns false, leaves `out` as it was
-// and says why in `error`. Images over `maxPixels` are refused before any pixel is decoded.
+// and says why in `error`. Images over `maxPixels` in all, or over `maxSide` pixels wide or high
+// (0: no limit), are refused before any pixel is decoded.
 bool decodeImage(const uint8_t* bytes, size_t size, TextureData& out, std::string& error,
-                 int64_t maxPixels = kMaxTexturePixels);
+                 int64_t maxPixels = kMaxTexturePixels, int maxSide = 0);
 
 // Magenta and black squares: unmistakably "this picture could not be had".
 TextureData placeholderImage();

@@ -126,7 +126,7 @@ void AppSystem::onIcon(size_t k, int texture, const HttpResponse& r) {
   TextureData pixels;
   std::string error = r.error;
   bool decoded = r.ok && decodeImage(reinterpret_cast<const uint8_t*>(r.body.data()), r.body.size(), pixels,
-                                     error, kMaxIconPixels);
+                                     error, int64_t{kMaxIconSide} * kMaxIconSide, kMaxIconSide);
   if (!decoded) {
     engine().log().write("promo", "icon of " + appPackages[k] + ": " + error);
     pixels = placeholderImage();

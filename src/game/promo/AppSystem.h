@@ -20,10 +20,10 @@ class AppSystem : public Component {
  public:
   static constexpr const char* kDefaultEndpoint = "https://zorvanti.example/arabalar/vexta.php";
   static constexpr size_t kMaxBodyBytes = 1u << 20;  // a list or an icon over this is a failed download
-  static constexpr int64_t kMaxIconPixels = 4096 * 4096;
-  static constexpr long kRequestTimeoutMs = 10000;  // wall-clock, libcurl's own timeout
-  static constexpr int kIconSize = 128;             // pixels, the picture an entry starts with
-  static constexpr float kContentExtra = 90;        // reference pixels below the last row
+  static constexpr int kMaxIconSide = 4096;          // pixels, either way
+  static constexpr long kRequestTimeoutMs = 10000;   // wall-clock, libcurl's own timeout
+  static constexpr int kIconSize = 128;              // pixels, the picture an entry starts with
+  static constexpr float kContentExtra = 90;         // reference pixels below the last row
 
   Ref<GameObject> Content;
   std::string testAppPrefab = "PromoApp";  // prefab of one entry: children "icon", "appname", "button"

@@ -159,11 +159,11 @@ TEST(AppSystemTest, SevenPiecesGiveTwoApps) {
   EXPECT_EQ(screen.entry(2), nullptr);
 }
 
-// An image header that claims 5000 × 5000 pixels: refused before any pixel is decoded.
-std::string hugePngHeader() {
+// An image header that claims `w` × `h` pixels: refused before any pixel is decoded.
+std::string pngHeader(uint32_t w, uint32_t h) {
   std::string s = "\x89PNG\r\n\x1a\n";
   s += std::string("\0\0\0\x0d", 4) + "IHDR";
-  for (uint32_t v : {5000u, 5000u}) {
+  for (uint32_t v : {w, h}) {
     s += static_cast<char>(v >> 24);
     s += static_cast<char>((v >> 16) & 0xff);
     s += static_cast<char>((v >> 8) & 0xff);
@@ -177,7 +177,8 @@ TEST(AppSystemTest, BadIconsStillMakeTheirEntriesAndBadIdentifiersAreLeftOut) {
   test::PromoServer server;
   server.files = {{"good.png", test::PromoServer::png(20, 10)},
                   {"broken.png", "this is not an image"},
-                  {"huge.png", hugePngHeader()},
+                  {"huge.png", pngHeader(5000, 5000)},
+                  {"wide.png", pngHeader(5000, 10)},
                   // Over 1 MB on the wire, whatever it would decode to.
                   {"heavy.png", "\x89PNG" + std::string(1500000, 'z')}};
   server.list = "apps:" + joined({"com.a",      "Broken",   server.icon("broken.png"),   //
@@ -186,21 +187,22 @@ TEST(AppSystemTest, BadIconsStillMakeTheirEntriesAndBadIdentifiersAreLeftOut) {
                                   "com.c",      "Missing",  server.icon("missing.png"),  //
                                   "com.d",      "Heavy",    server.icon("heavy.png"),    //
                                   "com.e&x=1",  "Evil too", server.icon("good.png"),     //
+                                  "com.w",      "Wide",     server.icon("wide.png"),     //
                                   "com.f",      "Good",     server.icon("good.png")});
   PromoScreen screen(server.endpoint());
-  ASSERT_TRUE(screen.runUntil([&] { return screen.apps().icons.size() == 5; }));
+  ASSERT_TRUE(screen.runUntil([&] { return screen.apps().icons.size() == 6; }));
   EXPECT_EQ(screen.apps().appPackages,
-            (std::vector<std::string>{"com.a", "com.b", "com.c", "com.d", "com.f"}));
-  for (int k = 0; k < 5; ++k) {
+            (std::vector<std::string>{"com.a", "com.b", "com.c", "com.d", "com.w", "com.f"}));
+  for (int k = 0; k < 6; ++k) {
     SCOPED_TRACE(k);
     ASSERT_NE(screen.entry(k), nullptr);
     ASSERT_NE(screen.icon(k), nullptr);
-    bool good = k == 4;
+    bool good = k == 5;
     EXPECT_EQ(screen.icon(k)->width, good ? 20 : 64) << "a bad icon shows the placeholder";
   }
-  EXPECT_EQ(screen.entry(5), nullptr);
+  EXPECT_EQ(screen.entry(6), nullptr);
   EXPECT_EQ(screen.apps().appLinks[1], "market://details?id=com.b");
-  EXPECT_EQ(server.bodies("GET").size(), 5u) << "refused apps are never fetched";
+  EXPECT_EQ(server.bodies("GET").size(), 6u) << "refused apps are never fetched";
 }
 
 TEST(AppSystemTest, APressReportsTheClickThenOpensTheStorePageOnlyOnceAtATime) {
