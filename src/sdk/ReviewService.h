@@ -7,7 +7,7 @@
 // frame, as soon as the latency has passed in game time or in real time, whichever is first (so a flow also
 // completes while the game's clock is stopped).
 //
-// Settings: review.latency (s, default 0.3, at most 0.5 so a whole flow takes under 1 s),
+// Settings: review.latency (s, default 0.3, at most 0.45 so a whole flow takes under 1 s),
 // review.fail ("none", "request" or "launch": the step that answers with an error; default none),
 // review.page (the game's store page, default market://details?id=com.zorvanti.game).
 #include <functional>
@@ -34,7 +34,7 @@ struct ReviewResult {
 class ReviewService : public EngineSystem {
  public:
   static constexpr double kDefaultLatency = 0.3;  // s
-  static constexpr double kMaxLatency = 0.5;      // s
+  static constexpr double kMaxLatency = 0.45;     // s
 
   explicit ReviewService(Engine& engine) : engine_(engine) {}
 
