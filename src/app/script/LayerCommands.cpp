@@ -3,6 +3,7 @@
 #include "app/script/ControlCommands.h"
 #include "app/script/DrivingCommands.h"
 #include "app/script/ScriptRunner.h"
+#include "app/script/SettingCommands.h"
 
 namespace zv::app {
 
@@ -10,6 +11,7 @@ void registerLayerCommands(ScriptRunner& runner) {
   registerDrivingCommands(runner);
   registerAdCommands(runner);
   registerControlCommands(runner);
+  registerSettingCommands(runner);
 }
 
 }  // namespace zv::app
