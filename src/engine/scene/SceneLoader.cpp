@@ -65,8 +65,8 @@ const nlohmann::json* SceneLoader::prefabDoc(const std::string& name, std::strin
   }
   if (hasRepeat(*doc)) {
     auto expanded = std::make_unique<nlohmann::json>();
-    if (auto err = expandRepeats(*doc, *expanded); !err.empty()) {
-      error = "prefab \"" + name + "\": " + err;
+    if (auto bad = expandRepeats(*doc, *expanded); !bad.empty()) {
+      error = "prefab \"" + name + "\": " + bad;
       return nullptr;
     }
     doc = std::move(expanded);
