@@ -62,8 +62,7 @@ bool UiSystem::touchOnUi(int touchId) const {
   return false;
 }
 
-void UiSystem::process(World& world, const Input& input, Log& log) {
-  (void)log;
+void UiSystem::process(World& world, const Input& input) {
   double dt = world.engine().time().unscaledDelta;
   if (input.wheel() != 0 && !blocked_)
     if (ScrollView* v = topmostAt<ScrollView>(world, input.wheelPosition())) v->wheel(input.wheel());
