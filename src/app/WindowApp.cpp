@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/FocusPause.h"
 #include "app/GlContext.h"
 #include "app/InputMapping.h"
 #include "app/SdlAudioDevice.h"
@@ -71,6 +72,7 @@ int runWindow(const Options& options, Clock::time_point processStart) {
   }
 
   InputMapper mapper;
+  FocusPause focusPause;
   int winW = options.width, winH = options.height;
   SDL_GetWindowSize(context.window(), &winW, &winH);
   mapper.setWindowSize(winW, winH);
@@ -86,6 +88,12 @@ int runWindow(const Options& options, Clock::time_point processStart) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       if (e.type == SDL_QUIT) running = false;
+      if (e.type == SDL_WINDOWEVENT) {
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+          focusPause.focusLost(*engine);
+        else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+          focusPause.focusGained(*engine);
+      }
       if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         SDL_GetWindowSize(context.window(), &winW, &winH);
         mapper.setWindowSize(winW, winH);
