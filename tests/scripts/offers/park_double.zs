@@ -37,3 +37,11 @@ expect hidden @CanvasFinish/Box/Double
 wait 1
 expect text @CanvasFinish/Box/Money == "13000"
 expect text @CanvasFinish/Box/Reward == "+3000"
+
+# A reward for a later video finds the offer gone: nothing more is paid.
+wait 1.2
+call reklamkontrol.UserChoseToWatchAd
+expect ad rewarded
+ads finish
+frames 2
+expect pref paras == 13000
