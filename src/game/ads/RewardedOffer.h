@@ -23,7 +23,7 @@ class RewardedOffer : public Component {
   Ref<reklamkontrol> reklam;  // found 1 s after start
 
   static constexpr double kLookupDelay = 1.0;  // s
-  static constexpr double kRefillEvery = 5.0;  // s between two asks for a video while none is ready
+  static constexpr double kRefillEvery = 1.0;  // s between two asks for a video while none is ready
 
   void start() override;
   void update() override;
