@@ -33,8 +33,13 @@ void pause::update() {
 void pause::lateUpdate() {
   if (!pauseButton) return;
   bool driving = ControlsCanvas && ControlsCanvas->activeInHierarchy();
-  if (auto* settings = engine().system<VehicleSettings>())
-    if (CarController* car = settings->playerCar()) driving = driving && car->canControl;
+  // Looked up again only when the car held is gone or hidden (the car selector may swap it).
+  if (!car_ || !car_->object().activeInHierarchy()) {
+    auto* settings = engine().system<VehicleSettings>();
+    CarController* found = settings ? settings->playerCar() : nullptr;
+    car_ = found ? found->object().getRef<CarController>() : Ref<CarController>();
+  }
+  if (car_) driving = driving && car_->canControl;
   pauseButton->setActive(driving);
 }
 

@@ -16,7 +16,8 @@
 
 namespace zv {
 class AudioSource;
-}
+class CarController;
+}  // namespace zv
 
 namespace zv::game {
 
@@ -55,6 +56,8 @@ class pause : public Component {
   void openPausePanel();
   void backToDriving();
   void chooseMode(int mode);
+
+  Ref<CarController> car_;  // the player's car, whose control decides the pause button
 };
 
 }  // namespace zv::game
