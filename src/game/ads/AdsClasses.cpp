@@ -14,7 +14,7 @@ void registerAdsClasses(Registry& registry) {
   registry.add<reklamkontrol>("reklamkontrol");
   registry.add<reklamcek>("reklamcek");
   registry.add<geciscek>("geciscek");
-  registry.add<ADSCOMİNGMANAGER>("ADSCOMİNGMANAGER");
+  registry.add<ADSCOMINGMANAGER>("ADSCOMİNGMANAGER");
   registry.add<adssay>("adssay");
   // The rewarded offers and what they pay.
   registry.add<watchadparkfinish>("watchadparkfinish");

@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Widgets.h"
+#include "game/ads/RunAccess.h"
 #include "game/modes/drift/Paraverdrift.h"
 #include "game/modes/parking/Paraver.h"
 #include "game/progress/Money.h"
@@ -53,12 +54,13 @@ bool DoubleEffect::payDouble(const RewardDisplay& d) {
     engine().log().write("error", "no result display to double");
     return false;
   }
-  paid_ = true;
   take(d);
+  if (!payRewardAgain(*this, parasa)) return false;
+  paid_ = true;
   // Stopped now, not at the end of the frame: its count would write over the labels meanwhile.
   d.display->setEnabled(false);
   world().destroy(*d.display);
-  int balance = creditMoney(engine().store(), parasa);
+  int balance = engine().store().readInt(kParasKey);
   if (d.totalmoney) d.totalmoney->text = std::to_string(balance);
   if (d.givemoneytex) d.givemoneytex->text = "+" + std::to_string(givesa);
   world().destroy(object());
