@@ -12,8 +12,11 @@ void RewardedOffer::start() {
   });
 }
 
+// Asked of the live controller even before this offer has taken it: in its first second the button
+// is usable when a video is ready, but the press does nothing yet.
 bool RewardedOffer::videoReady() const {
-  return reklam && reklam->rewardedAd && reklam->rewardedAd->isLoaded();
+  const reklamkontrol* live = reklam ? reklam.get() : world().findObjectOfType<reklamkontrol>();
+  return live && live->rewardedAd && live->rewardedAd->isLoaded();
 }
 
 bool RewardedOffer::attached() const {

@@ -5,7 +5,7 @@
 // network reports while it is attached, and goes when the offer goes (its object or its scene).
 //
 // The controller is found 1 s after the offer starts; until then a press does nothing. The button
-// on the offer's object is usable only while a rewarded video is ready to show, and while none is
+// on the offer's object is usable exactly while a rewarded video is ready to show, and while none is
 // ready or on its way the offer asks for one now and then, so a panel shown after an earlier video
 // (or a failed load) gets its offer back.
 #include <memory>

@@ -21,19 +21,17 @@ ads finish
 frames 2
 expect pref paras == 10100
 
-# The gift: its panel opens in place of the button, pays 5000 at once and closes, bringing the
+# The gift: 5000 at once, and its panel opens in place of the button; closing the panel brings the
 # button back.
 tap @GarageOffers/Offers/GiftButton
+expect pref paras == 15100
 expect active giftbt.giftcanvas
 expect hidden @GarageOffers/Offers/GiftButton
-tap @GarageOffers/GiftPanel/Box/Take
-expect pref paras == 15100
+tap @GarageOffers/GiftPanel/Box/Ok
 expect hidden giftbt.giftcanvas
 expect active @GarageOffers/Offers/GiftButton
-tap @GarageOffers/Offers/GiftButton
-tap @GarageOffers/GiftPanel/Box/Close
-expect pref paras == 15100
-expect active @GarageOffers/Offers/GiftButton
+call WatchParaVer.Paraverdi
+expect pref paras == 20100
 
 # The offers go with the main menu.
 tap @ParkingButton
@@ -51,9 +49,9 @@ load park
 wait 4.5
 place @Player(Drift) at @Slot
 wait 3.2
-expect pref paras == 16600
+expect pref paras == 21600
 wait 1.1
 tap @CanvasFinish/Box/Double
 ads finish
 frames 2
-expect pref paras == 18100
+expect pref paras == 23100

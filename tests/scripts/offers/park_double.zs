@@ -10,7 +10,9 @@ wait 3.2
 expect active @CanvasFinish
 expect pref paras == 11500
 # The offer finds the controller a second after the panel shows; until then a press does nothing.
-call watchadparkfinish.WatchAd
+frames 1
+expect usable @CanvasFinish/Box/Double
+tap @CanvasFinish/Box/Double
 expect no ad rewarded
 expect field watchadparkfinish.attached == false
 wait 1.1
