@@ -62,47 +62,56 @@ TEST_F(SceneRepeatTest, ACountOfZeroMakesNothingAndAFileWithoutRepeatsIsNotCopie
   EXPECT_FALSE(hasRepeat(nlohmann::json::parse(R"({"a": [{"b": "repeat"}]})")));
 }
 
-TEST_F(SceneRepeatTest, BadBlocksAreRefusedWithTheirPath) {
+struct BadBlock {
+  const char* objects;
+  const char* wantInError;
+};
+
+class BadRepeat : public SceneRepeatTest, public ::testing::WithParamInterface<BadBlock> {};
+
+// The scene is refused with the block's path and the running scene stays.
+TEST_P(BadRepeat, IsRefusedWithItsPath) {
   ASSERT_TRUE(t.scene(R"({"name": "Good", "objects": [{"name": "Keep"}]})"));
-  struct Row {
-    const char* objects;
-    const char* wantInError;
-  };
-  const Row rows[] = {
-      {R"([{"repeat": 3}])", "$.objects[0].repeat: expected {\"count\""},
-      {R"([{"repeat": {"each": {"name": "A"}}}])", "$.objects[0].repeat.count: expected a whole number"},
-      {R"([{"repeat": {"count": -1, "each": {}}}])", "$.objects[0].repeat.count"},
-      {R"([{"repeat": {"count": 2.5, "each": {}}}])", "$.objects[0].repeat.count"},
-      {R"([{"repeat": {"count": 100000, "each": {}}}])", "from 0 to 1000"},
-      {R"([{"repeat": {"count": 2}}])", "$.objects[0].repeat.each: missing"},
-      {R"([{"repeat": {"count": 2, "as": "9x", "each": {}}}])", "$.objects[0].repeat.as"},
-      {R"([{"repeat": {"count": 2, "from": "one", "each": {}}}])", "$.objects[0].repeat.from"},
-      {R"([{"repeat": {"count": 2, "times": 1, "each": {}}}])", "$.objects[0].repeat.times: unknown key"},
-      {R"([{"repeat": {"count": 2, "with": {"a": [1]}, "each": {}}}])",
-       "$.objects[0].repeat.with.a: expected an array of 2"},
-      {R"([{"repeat": {"count": 2, "with": {"i": [1, 2]}, "each": {}}}])", "$.objects[0].repeat.with.i"},
-      {R"([{"name": "A", "repeat": {"count": 2, "each": {"name": "B{i}"}}}])", "a second time"},
-      {R"([{"name": "A", "components": [{"class": "Family", "repeat": {"count": 2, "each": {"n": 1}}}]}])",
-       "$.objects[0].components[0].repeat: the repeat makes the member \"n\" a second time"},
-      {R"([{"name": "A", "components": [{"class": "Family", "repeat": {"count": 2, "each": "n"}}]}])",
-       "expected an object"},
-      {R"([{"repeat": {"count": 1000, "each": {"name": "A", "children": [{"repeat": {"count": 1000,
-           "each": {"name": "B"}}}]}}}])",
-       "more than 100000 copies"},
-      // After expansion the copies are checked as any object is.
-      {R"([{"repeat": {"count": 2, "each": {"name": "A{i}", "colour": 1}}}])", "colour: unknown key"},
-  };
-  for (const Row& r : rows) {
-    const std::string json = std::string(R"({"name": "X", "objects": )") + r.objects + "}";
-    EXPECT_FALSE(t.engine.scenes().loadFromText(json, "bad.json")) << r.objects;
-    EXPECT_NE(t.engine.scenes().lastError().find(r.wantInError), std::string::npos)
-        << "error was: " << t.engine.scenes().lastError();
-    EXPECT_NE(t.engine.scenes().lastError().find("bad.json"), std::string::npos);
-    t.frames(1);
-    EXPECT_EQ(t.engine.scenes().currentName(), "Good");
-    EXPECT_NE(t.find("Keep"), nullptr);
-  }
+  const std::string json = std::string(R"({"name": "X", "objects": )") + GetParam().objects + "}";
+  ASSERT_FALSE(t.engine.scenes().loadFromText(json, "bad.json"));
+  const std::string& error = t.engine.scenes().lastError();
+  EXPECT_NE(error.find(GetParam().wantInError), std::string::npos) << error;
+  EXPECT_EQ(error.rfind("bad.json: ", 0), 0u) << error;
+  t.frames(1);
+  EXPECT_NE(t.find("Keep"), nullptr);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Blocks, BadRepeat,
+    ::testing::Values(
+        BadBlock{R"([{"repeat": 3}])", "$.objects[0].repeat: expected {\"count\""},
+        BadBlock{R"([{"repeat": {"each": {"name": "A"}}}])",
+                 "$.objects[0].repeat.count: expected a whole number"},
+        BadBlock{R"([{"repeat": {"count": -1, "each": {}}}])", "$.objects[0].repeat.count"},
+        BadBlock{R"([{"repeat": {"count": 2.5, "each": {}}}])", "$.objects[0].repeat.count"},
+        BadBlock{R"([{"repeat": {"count": 100000, "each": {}}}])", "from 0 to 1000"},
+        BadBlock{R"([{"repeat": {"count": 2}}])", "$.objects[0].repeat.each: missing"},
+        BadBlock{R"([{"repeat": {"count": 2, "as": "9x", "each": {}}}])", "$.objects[0].repeat.as"},
+        BadBlock{R"([{"repeat": {"count": 2, "from": "one", "each": {}}}])", "$.objects[0].repeat.from"},
+        BadBlock{R"([{"repeat": {"count": 2, "times": 1, "each": {}}}])",
+                 "$.objects[0].repeat.times: unknown key"},
+        BadBlock{R"([{"repeat": {"count": 2, "with": {"a": [1]}, "each": {}}}])",
+                 "$.objects[0].repeat.with.a: expected an array of 2"},
+        BadBlock{R"([{"repeat": {"count": 2, "with": {"i": [1, 2]}, "each": {}}}])",
+                 "$.objects[0].repeat.with.i"},
+        BadBlock{R"([{"name": "A", "repeat": {"count": 2, "each": {"name": "B{i}"}}}])", "a second time"},
+        BadBlock{
+            R"([{"name": "A", "components": [{"class": "Family", "repeat": {"count": 2, "each": {"n": 1}}}]}])",
+            "$.objects[0].components[0].repeat: the repeat makes the member \"n\" a second time"},
+        BadBlock{
+            R"([{"name": "A", "components": [{"class": "Family", "repeat": {"count": 2, "each": "n"}}]}])",
+            "expected an object"},
+        BadBlock{R"([{"repeat": {"count": 1000, "each": {"name": "A", "children": [{"repeat": {"count": 1000,
+           "each": {"name": "B"}}}]}}}])",
+                 "more than 100000 copies"},
+        // After expansion the copies are checked as any object is.
+        BadBlock{R"([{"repeat": {"count": 2, "each": {"name": "A{i}", "colour": 1}}}])",
+                 "colour: unknown key"}));
 
 }  // namespace
 }  // namespace zv
