@@ -28,7 +28,7 @@ void FollowDriver::fixedUpdate() {
   GameObject* t = target.get();
   DriveInput in;
   if (!t || !t->activeInHierarchy()) {
-    in.brake = car_->speed > 1 ? 1.0f : 0.0f;
+    in.brake = car_->speed() > 1 ? 1.0f : 0.0f;
     car_->setDriverInput(in);
     return;
   }
@@ -45,12 +45,12 @@ void FollowDriver::fixedUpdate() {
   // target when on it: it keeps pushing.
   float vt = targetSpeed / 3.6f;
   float wanted = std::min(maxSpeed, (std::sqrt(vt * vt + 2 * kBraking * gap)) * 3.6f + kCloseIn);
-  if (car_->speed < wanted)
+  if (car_->speed() < wanted)
     in.throttle = 1;
-  else if (car_->speed > wanted + 5)
-    in.brake = std::clamp((car_->speed - wanted) / 20, 0.2f, 1.0f);
+  else if (car_->speed() > wanted + 5)
+    in.brake = std::clamp((car_->speed() - wanted) / 20, 0.2f, 1.0f);
   // Ease off for a sharp turn at speed.
-  if (std::abs(angle) > slowDownAngle * kDegToRad && car_->speed > 40) {
+  if (std::abs(angle) > slowDownAngle * kDegToRad && car_->speed() > 40) {
     in.throttle = 0.2f;
     in.brake = 0.4f;
   }
@@ -60,7 +60,7 @@ void FollowDriver::fixedUpdate() {
       in = DriveInput{};
       in.brake = 1;  // at a standstill the automatic box backs up on the brake
       in.steer = -std::clamp(angle * steerGain, -1.0f, 1.0f);
-    } else if (in.throttle > 0.5f && car_->speed < kStuckSpeed) {
+    } else if (in.throttle > 0.5f && car_->speed() < kStuckSpeed) {
       stuckTimer_ += dt;
       if (stuckTimer_ > kStuckTime) {
         stuckTimer_ = 0;

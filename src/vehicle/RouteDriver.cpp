@@ -51,7 +51,7 @@ void RouteDriver::fixedUpdate() {
   int n = count();
   GameObject* next = n > 0 && !finished ? marker(currentMarker) : nullptr;
   if (!next) {
-    in.brake = car_->speed > 1 ? 1.0f : 0.0f;
+    in.brake = car_->speed() > 1 ? 1.0f : 0.0f;
     car_->setDriverInput(in);
     return;
   }
@@ -94,7 +94,7 @@ void RouteDriver::fixedUpdate() {
     float radius = dist / (2 * off);                                    // m
     wanted = std::min(wanted, std::sqrt(kCornerGrip * radius) * 3.6f);  // km/h
   }
-  float speed = car_->speed;
+  float speed = car_->speed();
   if (speed < wanted - 5) {
     in.throttle = 1;
   } else if (speed > wanted + 5) {

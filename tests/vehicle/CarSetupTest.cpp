@@ -60,25 +60,25 @@ TEST(CarSetup, PresetAppliesToThePlayerCarNowAndInTheNextScene) {
 
   ASSERT_TRUE(t.settings->selectPreset(2));
   CarController& car = *t.player();
-  EXPECT_TRUE(car.applyCounterSteering);
-  EXPECT_EQ(car.wheel(WheelPosition::RearRight)->sidewaysFriction(), presets[2].rearSideways);
-  EXPECT_EQ(car.wheel(WheelPosition::FrontLeft)->sidewaysFriction(), presets[2].frontSideways);
+  EXPECT_TRUE(car.settings.assists.counterSteering);
+  EXPECT_EQ(car.wheel(WheelPosition::RearRight)->sidewaysFriction(), presets[2].rear.sideways);
+  EXPECT_EQ(car.wheel(WheelPosition::FrontLeft)->sidewaysFriction(), presets[2].front.sideways);
   // Other cars keep their own handling.
-  EXPECT_FALSE(t.car("Racer")->applyCounterSteering);
+  EXPECT_FALSE(t.car("Racer")->settings.assists.counterSteering);
 
   t.settings->selectPreset(0);
   ASSERT_TRUE(t.sandbox());  // a new scene: the new player car starts with preset 0
   t.frames(1);
-  EXPECT_TRUE(t.player()->useABS);
-  EXPECT_EQ(t.player()->wheel(WheelPosition::RearLeft)->forwardFriction(), presets[0].rearForward);
+  EXPECT_TRUE(t.player()->settings.assists.abs);
+  EXPECT_EQ(t.player()->wheel(WheelPosition::RearLeft)->forwardFriction(), presets[0].rear.forward);
 }
 
 TEST(CarSetup, PresetsAreDifferentCars) {
   const auto& p = drivingPresets();
   // Parking grips hardest sideways at the rear, drift least.
-  EXPECT_GT(p[0].rearSideways.evaluate(0.5f), p[1].rearSideways.evaluate(0.5f) * 0.9f);
-  EXPECT_GT(p[1].rearSideways.evaluate(0.5f), p[2].rearSideways.evaluate(0.5f));
-  EXPECT_TRUE(p[2].applyCounterSteering);
+  EXPECT_GT(p[0].rear.sideways.evaluate(0.5f), p[1].rear.sideways.evaluate(0.5f) * 0.9f);
+  EXPECT_GT(p[1].rear.sideways.evaluate(0.5f), p[2].rear.sideways.evaluate(0.5f));
+  EXPECT_TRUE(p[2].assists.counterSteering);
 }
 
 TEST(CarSetup, IndicatorsAndEngineSwitches) {
@@ -87,36 +87,36 @@ TEST(CarSetup, IndicatorsAndEngineSwitches) {
   CarController& car = *t.player();
   car.setIndicator(Indicator::Right);
   EXPECT_EQ(car.indicatorState(), Indicator::Right);
-  EXPECT_EQ(car.indicator, 2);
+  EXPECT_EQ(car.classInfo().field("indicator")->get(car).number, 2);
   int flips = 0;
-  bool lamp = car.indicatorLightOn;
+  bool lamp = car.indicatorLightOn();
   for (int i = 0; i < 100; ++i) {  // 2 s
     t.seconds(0.02);
-    flips += car.indicatorLightOn != lamp;
-    lamp = car.indicatorLightOn;
+    flips += car.indicatorLightOn() != lamp;
+    lamp = car.indicatorLightOn();
   }
   EXPECT_EQ(flips, 4);  // blinks every 0.5 s
   car.setIndicator(Indicator::Off);
-  EXPECT_EQ(car.indicator, 0);
-  EXPECT_FALSE(car.indicatorLightOn);
+  EXPECT_EQ(car.indicatorState(), Indicator::Off);
+  EXPECT_FALSE(car.indicatorLightOn());
 
   t.seconds(0.5);
-  EXPECT_TRUE(car.engineRunning);
-  EXPECT_NEAR(car.rpm, car.minEngineRPM, 50);
+  EXPECT_TRUE(car.engineRunning());
+  EXPECT_NEAR(car.rpm(), car.settings.engine.minRPM, 50);
   car.killEngine();
   t.drive(car, input(1), 2);
-  EXPECT_FALSE(car.engineRunning);
-  EXPECT_LT(car.rpm, 50);
-  EXPECT_LT(car.speed, 1);
+  EXPECT_FALSE(car.engineRunning());
+  EXPECT_LT(car.rpm(), 50);
+  EXPECT_LT(car.speed(), 1);
   car.startEngine();
   t.seconds(2);
-  EXPECT_GT(car.speed, 5);
+  EXPECT_GT(car.speed(), 5);
 
   car.sleeping = true;  // not driven at all, whatever the input: it only rolls on
-  float rolling = car.speed;
+  float rolling = car.speed();
   float steer = car.frontLeftSteerAngle();
   t.drive(car, input(1, 0, 1), 2);
-  EXPECT_LT(car.speed, rolling);
+  EXPECT_LT(car.speed(), rolling);
   EXPECT_EQ(car.frontLeftSteerAngle(), steer);
 }
 

@@ -24,14 +24,14 @@ TEST(Drivers, FollowerClosesOnAMovingTargetAndKeepsPushing) {
   float end = distance(thief.position(), police.object().position());
   EXPECT_LT(closest, 5) << "never caught up";  // centre to centre: nose on its tail
   EXPECT_LT(end, 8) << "fell back";
-  EXPECT_GT(police.speed, 25);
+  EXPECT_GT(police.speed(), 25);
 
   police.canControl = false;  // the countdown or a finish holds computer drivers too
-  police.fuelInput = 0;
-  police.brakeInput = 1;
+  police.input.throttle = 0;
+  police.input.brake = 1;
   t.seconds(4);
-  EXPECT_LT(police.speed, 1);
-  EXPECT_EQ(police.fuelInput, 0);
+  EXPECT_LT(police.speed(), 1);
+  EXPECT_EQ(police.input.throttle, 0);
 }
 
 TEST(Drivers, RouteDriverCompletesTheSandboxLoopAtSpeed) {
@@ -44,8 +44,8 @@ TEST(Drivers, RouteDriverCompletesTheSandboxLoopAtSpeed) {
   bool braked = false;
   for (int i = 0; i < 3000 && route->laps < 1; ++i) {  // up to 60 s
     t.seconds(0.02);
-    fastest = std::max(fastest, racer.speed);
-    braked |= racer.brakeInput > 0;
+    fastest = std::max(fastest, racer.speed());
+    braked |= racer.input.brake > 0;
     for (auto* w : {racer.wheel(WheelPosition::RearLeft), racer.wheel(WheelPosition::RearRight)})
       rearSlide = std::max(rearSlide, std::abs(w->groundHit().sidewaysSlip));
   }

@@ -58,8 +58,6 @@ void registerDrivingCommands(ScriptRunner& runner) {
       car->holdDrifting(std::nullopt);
     else
       return "drift needs on, off or auto, got \"" + words[0] + "\"";
-    // The flag follows at once, so a check right after the command sees it.
-    if (car->heldDrifting()) car->drifting = *car->heldDrifting();
     return {};
   });
 }

@@ -71,7 +71,7 @@ void DriftManager::start() {
 }
 
 bool DriftManager::carDrifting() const {
-  return carControllerScript && carControllerScript->drifting;
+  return carControllerScript && carControllerScript->drifting();
 }
 
 void DriftManager::bank() {
@@ -155,8 +155,8 @@ void DriftManager::takeControl() {
   carControllerScript->canControl = false;
   carControllerScript->stopEngine();
   // Without a driver the inputs keep what was last held; the car should come to rest instead.
-  carControllerScript->fuelInput = 0;
-  carControllerScript->brakeInput = 1;
+  carControllerScript->input.throttle = 0;
+  carControllerScript->input.brake = 1;
 }
 
 void DriftManager::GameOver() {

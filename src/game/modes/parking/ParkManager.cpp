@@ -33,10 +33,10 @@ void ParkManager::start() {
   object().setLayer(0);
   car = object().getRef<CarController>();
   if (car) {
-    car->maxEngineTorque = kParkingTorque;
-    car->useNOS = false;
-    car->useTurbo = false;
-    car->useExhaustFlame = false;
+    car->settings.engine.maxTorque = kParkingTorque;
+    car->settings.engine.useNOS = false;
+    car->settings.engine.useTurbo = false;
+    car->settings.engine.useExhaustFlame = false;
   }
   crashedsay = 0;
   crashed = false;
@@ -153,9 +153,9 @@ void ParkManager::stopCar() {
   CarController* c = car.get();
   if (!c) return;
   c->canControl = false;
-  c->fuelInput = 0;
+  c->input.throttle = 0;
   // Held on the brake so a car that ends on a slope or still rolling stays where the run ended.
-  c->brakeInput = 1;
+  c->input.brake = 1;
   c->stopEngine();
 }
 

@@ -97,8 +97,7 @@ float ParkPilot::steerFor(const RouteLeg& l, Vec3 rear, float yaw, float speed) 
   const float sinAlpha = dot(toTarget / reach, Vec3{motion.z, 0, -motion.x});
   // Backwards, the same bend asks for the opposite lock.
   const float lock = static_cast<float>(l.dir) * std::atan(2 * wheelbase_ * sinAlpha / reach) * kRadToDeg;
-  const float t = std::clamp(speed * 3.6f / std::max(0.1f, car_->highSpeedSteerAngleAtSpeed), 0.0f, 1.0f);
-  const float maxLock = car_->maxSteerAngle + (car_->highSpeedSteerAngle - car_->maxSteerAngle) * t;
+  const float maxLock = car_->settings.steering.maxAngleAt(speed * 3.6f);
   return std::clamp(lock / std::max(1.0f, maxLock), -1.0f, 1.0f);
 }
 
