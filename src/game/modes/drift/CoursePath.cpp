@@ -38,7 +38,7 @@ class Tracer {
     int slices = std::max(1, static_cast<int>(std::ceil(degrees / kArcSliceDeg)));
     float step = degrees / slices;
     Vec3 apex = pos_;
-    float from = length_;
+    float arcFrom = length_;  // m along the path where the arc starts
     for (int i = 1; i <= slices; ++i) {
       float yawNow = yawIn + turn * step * i;
       // The point on the circle whose tangent has this heading.
@@ -50,7 +50,7 @@ class Tracer {
       if (i == (slices + 1) / 2) apex = slices % 2 ? lerp(from, p, 0.5f) : p;
     }
     yaw_ = yawIn + turn * degrees;
-    out_.corners.push_back({apex, centre, radius, degrees, turn, yawIn, from, length_});
+    out_.corners.push_back({apex, centre, radius, degrees, turn, yawIn, arcFrom, length_});
   }
 
   void marker(CourseMarker::Kind kind) { out_.markers.push_back({kind, pos_, yaw_, length_}); }
