@@ -111,6 +111,22 @@ float RouteDriver::plannedSpeed(Vec3 pos, float speedMs) const {
   return wanted;
 }
 
+Vec3 RouteDriver::aimPoint(Vec3 pos, float reach) const {
+  const size_t cur = static_cast<size_t>(currentMarker);
+  const Vec3 here = driver::flat(pos), next = path_.point(cur);
+  // An open chain's way starts at the car (and ends on its last marker: past it the way holds).
+  if (!loop && cur == 0) {
+    const float d = distance(here, next);
+    return reach < d ? lerp(here, next, reach / d) : path_.pointAt(reach - d);
+  }
+  // Measured from the car's place on the stretch into the marker it drives to.
+  const size_t before = cur > 0 ? cur - 1 : path_.size() - 1;
+  const Vec3 prev = path_.point(before), seg = next - prev;
+  const float length = seg.length();
+  const float onSeg = length > 1e-3f ? std::clamp(dot(here - prev, seg / length), 0.0f, length) : 0;
+  return path_.pointAt(path_.distanceAt(before) + onSeg + reach);
+}
+
 void RouteDriver::fixedUpdate() {
   if (!car_) return;
   DriveInput in;
@@ -139,23 +155,7 @@ void RouteDriver::fixedUpdate() {
   const float speedMs = car_->speed() / kKmh;
   const float dt = engine().time().fixedDt();
 
-  // The point it steers for: a little ahead on the way, measured from the car's place on the stretch
-  // into the marker it drives to.
-  const size_t cur = static_cast<size_t>(currentMarker);
-  const bool fromStart = !loop && cur == 0;
-  const Vec3 prev = fromStart ? driver::flat(pos) : path_.point(cur > 0 ? cur - 1 : path_.size() - 1);
-  const Vec3 seg = next - prev;
-  const float segLength = seg.length();
-  const float onSeg =
-      segLength > 1e-3f ? std::clamp(dot(driver::flat(pos) - prev, seg / segLength), 0.0f, segLength) : 0;
-  const float prevAlong = fromStart ? -segLength : path_.distanceAt(cur > 0 ? cur - 1 : path_.size() - 1);
-  float reach = lookAhead + lookAheadPerSpeed * speedMs;
-  // Never past the marker it has not reached yet on an open way's end.
-  Vec3 aim = path_.pointAt(prevAlong + onSeg + reach);
-  if (fromStart && onSeg + reach < segLength)
-    aim = lerp(prev, next, (onSeg + reach) / std::max(segLength, 1e-3f));
-  if (!loop && cur + 1 == path_.size() && driver::flatDistance(pos, next) < reach) aim = next;
-
+  Vec3 aim = aimPoint(pos, lookAhead + lookAheadPerSpeed * speedMs);
   float wanted = plannedSpeed(pos, speedMs);
   if (avoidCars) {
     if (auto b = traffic_.ahead(world(), *car_, std::max(15.0f, speedMs * 2.0f), kPassClearance, nullptr)) {

@@ -53,6 +53,8 @@ class RouteDriver : public Component {
   bool passed(Vec3 pos) const;                        // beyond the current marker, on towards the next
   float markerCornerSpeed(int i) const;               // km/h the chain's turn at marker i allows
   float plannedSpeed(Vec3 pos, float speedMs) const;  // km/h
+  // The point it steers for: `reach` m ahead on the way, so it takes a line through the corners.
+  Vec3 aimPoint(Vec3 pos, float reach) const;
 
   CarController* car_ = nullptr;
   driver::DrivePath path_;  // through the markers, in order

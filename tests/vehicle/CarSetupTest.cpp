@@ -41,6 +41,83 @@ INSTANTIATE_TEST_SUITE_P(Cases, CarSceneRefuses,
                                            BadValue{"WheelCollider", "radius", "0"},
                                            BadValue{"WheelCollider", "sidewaysStiffness", "\"stiff\""}));
 
+// Scene files and scripts keep the flat names; each must land on its own settings value (a name
+// mapped onto the wrong member would tune another part of the car).
+struct FlatName {
+  const char* name;
+  double value;
+  double (*read)(const CarController&);
+};
+
+class CarFlatNames : public ::testing::TestWithParam<FlatName> {};
+
+TEST_P(CarFlatNames, LandOnTheirSettings) {
+  CarTestEngine t;
+  ASSERT_TRUE(t.sandbox());
+  CarController& car = *t.player();
+  const FlatName& c = GetParam();
+  const FieldInfo* f = car.classInfo().field(c.name);
+  ASSERT_NE(f, nullptr) << c.name;
+  ASSERT_TRUE(f->set(car, Value::ofNumber(c.value)).empty()) << c.name;
+  EXPECT_DOUBLE_EQ(c.read(car), c.value) << c.name;
+  EXPECT_DOUBLE_EQ(f->get(car).number, c.value) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, CarFlatNames,
+    ::testing::Values(
+        FlatName{"maxEngineTorque", 333,
+                 [](const CarController& c) -> double { return c.settings.engine.maxTorque; }},
+        FlatName{"minEngineRPM", 900,
+                 [](const CarController& c) -> double { return c.settings.engine.minRPM; }},
+        FlatName{"maxSpeed", 150,
+                 [](const CarController& c) -> double { return c.settings.engine.maxSpeed; }},
+        FlatName{"driveWheels", 2,
+                 [](const CarController& c) -> double { return c.settings.gearbox.driveWheels; }},
+        FlatName{"finalDriveRatio", 4,
+                 [](const CarController& c) -> double { return c.settings.gearbox.finalDrive; }},
+        FlatName{"maxSteerAngle", 33,
+                 [](const CarController& c) -> double { return c.settings.steering.maxAngle; }},
+        FlatName{"highSpeedSteerAngle", 7,
+                 [](const CarController& c) -> double { return c.settings.steering.highSpeedAngle; }},
+        FlatName{"brakeTorque", 1500,
+                 [](const CarController& c) -> double { return c.settings.brakes.torque; }},
+        FlatName{"handbrakeTorque", 4500,
+                 [](const CarController& c) -> double { return c.settings.brakes.handbrakeTorque; }},
+        FlatName{"useABS", 1, [](const CarController& c) -> double { return c.settings.assists.abs; }},
+        FlatName{"tcsThreshold", 0.25,
+                 [](const CarController& c) -> double { return c.settings.assists.tcsThreshold; }},
+        FlatName{"antiRollRearHorizontal", 2500,
+                 [](const CarController& c) -> double { return c.settings.antiRoll.rear; }},
+        FlatName{"antiRollVertical", 300,
+                 [](const CarController& c) -> double { return c.settings.antiRoll.pitch; }},
+        FlatName{"steerInput", -0.5, [](const CarController& c) -> double { return c.input.steer; }},
+        FlatName{"handbrakeInput", 0.75, [](const CarController& c) -> double { return c.input.handbrake; }},
+        FlatName{"fuelTank", 12, [](const CarController& c) -> double { return c.fuelTank(); }}));
+
+TEST(CarSetup, WhatTheCarWorksOutItselfIsReadOnly) {
+  CarTestEngine t;
+  ASSERT_TRUE(t.sandbox());
+  CarController& car = *t.player();
+  for (const char* name : {"speed", "rpm", "drifting", "indicatorLightOn", "boosting", "reversing"}) {
+    const FieldInfo* f = car.classInfo().field(name);
+    ASSERT_NE(f, nullptr) << name;
+    EXPECT_FALSE(f->set(car, Value::ofNumber(1)).empty()) << name;
+  }
+}
+
+TEST(CarSetup, PresetsAreChosenByName) {
+  CarTestEngine t;
+  ASSERT_TRUE(t.sandbox());
+  ASSERT_TRUE(t.settings->selectPreset("drift"));
+  EXPECT_EQ(t.settings->selectedPreset(), 2);
+  EXPECT_TRUE(t.player()->settings.assists.counterSteering);
+  EXPECT_FALSE(t.settings->selectPreset("rally"));
+  EXPECT_EQ(t.settings->selectedPreset(), 2);
+  ASSERT_NE(findDrivingPreset("parking"), nullptr);
+  EXPECT_EQ(findDrivingPreset("parking"), &drivingPresets()[0]);
+}
+
 TEST(CarSetup, ScriptCannotSetNaN) {
   CarTestEngine t;
   ASSERT_TRUE(t.sandbox());
