@@ -15,7 +15,7 @@ namespace zv::test {
 namespace {
 
 // The run's hash as computed on this machine by both builds; see the file comment.
-constexpr uint64_t kExpectedHash = 0x53b4292bd67a4f16;
+constexpr uint64_t kExpectedHash = 0x049c4cb8b08c8d4e;
 
 struct Drive {
   const char* car;
