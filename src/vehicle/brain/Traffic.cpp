@@ -22,9 +22,10 @@ bool within(const GameObject* o, const GameObject* root) {
 }  // namespace
 
 void TrafficWatch::refresh(World& world) {
+  // Straight over the objects into the kept list: no allocation once the list has its size.
   cars_.clear();
-  for (CarController* c : world.findObjectsOfType<CarController>())
-    cars_.push_back(c->object().getRef<CarController>());
+  for (const auto& o : world.objects())
+    if (o->getComponent<CarController>()) cars_.push_back(o->getRef<CarController>());
   sinceRefresh_ = 0;
 }
 
