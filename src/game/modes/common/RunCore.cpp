@@ -101,8 +101,8 @@ void RunCore::stopCar() {
   car->canControl = false;
   // Without a driver the inputs keep what was last held; the car should come to rest instead, and
   // stay where the run ended on a slope.
-  car->fuelInput = 0;
-  car->brakeInput = 1;
+  car->input.throttle = 0;
+  car->input.brake = 1;
   car->stopEngine();
 }
 
@@ -142,7 +142,7 @@ void RunCore::continueRun(int hitsKept) {
   phase_ = RunPhase::Continued;
   if (CarController* car = runCar()) {
     car->canControl = true;
-    car->brakeInput = 0;
+    car->input.brake = 0;
     car->startEngine();
   }
   setShown(CanvasOver, false);

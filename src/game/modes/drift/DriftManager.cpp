@@ -63,7 +63,7 @@ void DriftManager::start() {
 }
 
 bool DriftManager::carDrifting() const {
-  return carControllerScript && carControllerScript->drifting;
+  return carControllerScript && carControllerScript->drifting();
 }
 
 void DriftManager::bank() {

@@ -29,10 +29,10 @@ void ParkManager::start() {
   object().setLayer(0);
   car = object().getRef<CarController>();
   if (car) {
-    car->maxEngineTorque = kParkingTorque;
-    car->useNOS = false;
-    car->useTurbo = false;
-    car->useExhaustFlame = false;
+    car->settings.engine.maxTorque = kParkingTorque;
+    car->settings.engine.useNOS = false;
+    car->settings.engine.useTurbo = false;
+    car->settings.engine.useExhaustFlame = false;
   }
   hideHints();
   say = kHoldSeconds;
