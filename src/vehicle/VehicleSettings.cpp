@@ -26,10 +26,16 @@ bool VehicleSettings::selectPreset(std::string_view name) {
 
 CarController* VehicleSettings::playerCar() const {
   World& w = engine_.world();
+  if (playerLookup_ == w.lookupGeneration()) return player_.get();
+  playerLookup_ = w.lookupGeneration();
+  player_ = {};
   // The tag may sit on the car or on its colliders below it.
   for (auto* o : w.findWithTag("Player"))
     for (GameObject* p = o; p; p = p->parent())
-      if (auto* c = p->getComponent<CarController>()) return c;
+      if (p->getComponent<CarController>()) {
+        player_ = p->getRef<CarController>();
+        return player_.get();
+      }
   return nullptr;
 }
 

@@ -5,9 +5,11 @@
 //
 // Selecting a preset applies it to the player's car at once (the active car tagged "Player"), and
 // to every player car that starts afterwards, in this scene or the next.
+#include <cstdint>
 #include <string_view>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/core/Ref.h"
 #include "vehicle/DrivingPreset.h"
 
 namespace zv {
@@ -33,7 +35,8 @@ class VehicleSettings : public EngineSystem {
   int selectedPreset() const { return selected_; }
   const std::vector<DrivingPreset>& presets() const { return drivingPresets(); }
 
-  // The player's car in the running scene, or nullptr.
+  // The player's car in the running scene, or nullptr. Asked every frame by the camera and the
+  // controls, so the answer is kept while nothing a tag lookup could see has changed.
   CarController* playerCar() const;
   // Called by a player car as it starts.
   void carStarted(CarController& car) const;
@@ -41,6 +44,8 @@ class VehicleSettings : public EngineSystem {
  private:
   Engine& engine_;
   int selected_ = -1;
+  mutable Ref<CarController> player_;
+  mutable uint64_t playerLookup_ = ~uint64_t{0};
 };
 
 }  // namespace zv

@@ -18,6 +18,11 @@ std::string GameObject::path() const {
   return parent_->path() + "/" + name_;
 }
 
+void GameObject::setTag(std::string tag) {
+  tag_ = std::move(tag);
+  world_->noteLookupChange();
+}
+
 void GameObject::setActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
@@ -84,6 +89,7 @@ void GameObject::refreshWorld() const {
     worldRotation_ = (parentRotation * localRotation_).normalized();
   }
   worldDirty_ = false;
+  ++worldVersion_;
 }
 
 void GameObject::setPosition(Vec3 p) {

@@ -27,7 +27,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   const std::string& name() const { return name_; }
   void setName(std::string name) { name_ = std::move(name); }
   const std::string& tag() const { return tag_; }
-  void setTag(std::string tag) { tag_ = std::move(tag); }
+  void setTag(std::string tag);
   int layer() const { return layer_; }
   void setLayer(int layer) { layer_ = layer; }
   // Path from the scene root, "Parent/Child".
@@ -76,6 +76,12 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   Quat rotation() const {
     if (worldDirty_) refreshWorld();
     return worldRotation_;
+  }
+  // Counts the times the world transform was worked out anew: equal counts, same transform (and
+  // the same scale along the parents), so values made from it can be kept.
+  uint32_t worldVersion() const {
+    if (worldDirty_) refreshWorld();
+    return worldVersion_;
   }
   void setPosition(Vec3 p);
   void setRotation(Quat q);
@@ -143,6 +149,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   mutable Vec3 worldPosition_;
   mutable Quat worldRotation_;
   mutable bool worldDirty_ = true;
+  mutable uint32_t worldVersion_ = 0;
   std::vector<std::shared_ptr<Component>> components_;
 };
 

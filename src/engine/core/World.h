@@ -68,6 +68,11 @@ class World {
   // Changes whenever a component joins or leaves the scene, so systems that keep their own lists of
   // one kind of component (renderers, cameras) know when to rebuild them.
   uint64_t componentGeneration() const { return componentGeneration_; }
+  // Changes whenever what a lookup by tag or type could find may have changed: components joining or
+  // leaving, objects shown or hidden, tags changed. Lookups made every frame keep their answer
+  // while it stays the same.
+  uint64_t lookupGeneration() const { return lookupGeneration_; }
+  void noteLookupChange() { ++lookupGeneration_; }
   std::vector<GameObject*> roots() const;
 
   // Frame walks (Engine calls them in frame order).
@@ -106,6 +111,7 @@ class World {
   std::vector<PendingRemoval> removals_;
   bool dirtyComponents_ = false;
   uint64_t componentGeneration_ = 0;
+  uint64_t lookupGeneration_ = 0;
 };
 
 }  // namespace zv

@@ -63,6 +63,7 @@ void VisibilitySystem::refreshLists() const {
   listsGeneration_ = world.componentGeneration();
   renderers_.clear();
   cameras_.clear();
+  bounds_.clear();
   for (auto& o : world.objects())
     for (auto& c : o->components()) {
       if (auto* r = dynamic_cast<MeshRenderer*>(c.get()))
@@ -88,13 +89,19 @@ void VisibilitySystem::lateStep() {
   Frustum f{};
   if (cam) f = frustumOf(*cam);
   changed_.clear();
-  for (MeshRenderer* r : renderers_) {
+  bounds_.resize(renderers_.size());
+  for (size_t i = 0; i < renderers_.size(); ++i) {
+    MeshRenderer* r = renderers_[i];
     bool seen = false;
     if (cam && r->isActiveAndEnabled()) {
       const GameObject& o = r->object();
-      Vec3 s = lossyScale(o);
-      Vec3 e{r->size.x * s.x, r->size.y * s.y, r->size.z * s.z};
-      seen = f.sees(o.position(), 0.5f * e.length());
+      Bounds& b = bounds_[i];
+      if (b.version != o.worldVersion() || !(b.size == r->size)) {
+        Vec3 s = lossyScale(o);
+        Vec3 e{r->size.x * s.x, r->size.y * s.y, r->size.z * s.z};
+        b = {o.worldVersion(), r->size, 0.5f * e.length()};
+      }
+      seen = f.sees(o.position(), b.radius);
     }
     if (seen != r->visible) {
       r->visible = seen;

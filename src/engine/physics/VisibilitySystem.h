@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/core/Math.h"
 
 namespace zv {
 
@@ -28,7 +29,14 @@ class VisibilitySystem : public EngineSystem {
   void refreshLists() const;
 
   Engine& engine_;
+  // A renderer's bounding sphere radius, kept while its object's transform and its size stay.
+  struct Bounds {
+    uint32_t version = ~0u;
+    Vec3 size;
+    float radius = 0;
+  };
   mutable std::vector<MeshRenderer*> renderers_;
+  mutable std::vector<Bounds> bounds_;  // one per renderer
   mutable std::vector<Camera*> cameras_;
   mutable uint64_t listsGeneration_ = ~uint64_t{0};
   std::vector<MeshRenderer*> changed_;  // reused every frame

@@ -15,7 +15,7 @@ void RewardedOffer::start() {
 // Asked of the live controller even before this offer has taken it: in its first second the button
 // is usable when a video is ready, but the press does nothing yet.
 bool RewardedOffer::videoReady() const {
-  const reklamkontrol* live = reklam ? reklam.get() : world().findObjectOfType<reklamkontrol>();
+  const reklamkontrol* live = reklam ? reklam.get() : controller_.get(world());
   return live && live->rewardedAd && live->rewardedAd->isLoaded();
 }
 

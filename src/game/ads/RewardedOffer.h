@@ -10,6 +10,7 @@
 // (or a failed load) gets its offer back.
 #include <memory>
 
+#include "engine/core/CachedFind.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Registry.h"
@@ -53,7 +54,8 @@ class RewardedOffer : public Component {
   void refill();
 
   RewardHook hook_;
-  double nextRefill_ = 0;  // game time, s
+  double nextRefill_ = 0;                         // game time, s
+  mutable CachedFind<reklamkontrol> controller_;  // until `reklam` is taken, a second after start
 };
 
 template <typename T>

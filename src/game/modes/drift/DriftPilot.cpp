@@ -49,7 +49,7 @@ void DriftPilot::release() {
 void DriftPilot::fixedUpdate() {
   if (!on) return;
   auto* car = object().getComponent<CarController>();
-  auto* course = world().findObjectOfType<DriftCourse>();
+  auto* course = course_.get(world());
   if (!car || !course || course->path().points.size() < 2) return;
   drive(*car, *course);
 }

@@ -4,6 +4,7 @@
 // sees coming, stops in each hold zone
 // until the zone lets it go, and throws the car sideways into the bigger corners to score. The
 // automation scripts use it to show that every level can be driven to its finish; off by default.
+#include "engine/core/CachedFind.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Registry.h"
@@ -51,6 +52,7 @@ class DriftPilot : public Component {
   size_t nearest_ = 0;
   int kicked_ = -1;     // the corner whose slide was started
   float kickLeft_ = 0;  // s of handbrake still to pull
+  CachedFind<DriftCourse> course_;
 };
 
 }  // namespace zv::game
