@@ -70,6 +70,11 @@ void Input::sample() {
       if (t.id == id) t.phase = TouchPhase::Ended;
   endNextFrame_.clear();
 
+  typed_.swap(rawTyped_);
+  rawTyped_.clear();
+  erased_ = rawErased_;
+  rawErased_ = 0;
+
   pointerDown_ = false;
   for (auto& e : events_) {
     auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.id == e.id; });

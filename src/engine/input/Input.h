@@ -3,6 +3,7 @@
 // start of every frame turns them into this frame's state, so every reader in a frame agrees.
 // Positions are in the 1920 × 1080 reference screen, origin top left, y down.
 #include <array>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -59,6 +60,9 @@ class Input {
   void touchDown(int id, Vec2 pos);
   void touchMove(int id, Vec2 pos);
   void touchUp(int id);
+  // Typed text (UTF-8, as the platform's text input composes it) and erasures, for a text field.
+  void textEvent(std::string_view utf8) { rawTyped_ += utf8; }
+  void eraseEvent() { ++rawErased_; }
   GamepadState& gamepad() { return gamepad_; }
   void setTilt(Vec3 acceleration, bool fromSensor) {
     tilt_ = acceleration;
@@ -79,6 +83,8 @@ class Input {
   bool pointerDown() const { return pointerDown_; }
   bool pointerHeld() const { return !touches_.empty(); }
   const GamepadState& gamepad() const { return gamepad_; }
+  const std::string& typedText() const { return typed_; }  // this frame
+  int erasedChars() const { return erased_; }              // this frame
   Vec3 tilt() const { return tilt_; }
   bool tiltFromSensor() const { return tiltFromSensor_; }
 
@@ -95,6 +101,8 @@ class Input {
   std::vector<Touch> touches_;
   std::vector<int> endNextFrame_;
   bool pointerDown_ = false;
+  std::string typed_, rawTyped_;
+  int erased_ = 0, rawErased_ = 0;
   GamepadState gamepad_;
   Vec3 tilt_{0, 0, -1};
   bool tiltFromSensor_ = false;

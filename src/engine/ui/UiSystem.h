@@ -30,6 +30,8 @@ class UiSystem {
   bool blocked() const { return blocked_; }
   // True if a finger is on a button or slider this frame (driving controls ignore such fingers).
   bool touchOnUi(int touchId) const;
+  // The text field that takes typing, if one is focused (the window turns text input on for it).
+  InputField* focusedField() const { return focused_.get(); }
 
  private:
   struct Press {
@@ -37,7 +39,10 @@ class UiSystem {
     Ref<Button> button;
     Ref<Slider> slider;
     Ref<ScrollContent> scroll;
+    Ref<ColorPicker> picker;
   };
+  void focus(InputField* field);
+  Ref<InputField> focused_;
   std::vector<Press> presses_;
   bool blocked_ = false;
   int keepOrder_ = std::numeric_limits<int>::max();

@@ -1,6 +1,7 @@
 #include "game/ingame/IngameClasses.h"
 
 #include "game/ingame/GameStart.h"
+#include "game/ingame/OrbitCam.h"
 #include "game/ingame/StartCount.h"
 
 namespace zv::game {
@@ -8,6 +9,8 @@ namespace zv::game {
 void registerIngameClasses(Registry& registry) {
   registry.add<StartCount>("StartCount");
   registry.add<GameStart>("GameStart");
+  registry.add<OrbitCam>("OrbitCam");
+  registry.add<ObjeTakip>("ObjeTakip");
 }
 
 }  // namespace zv::game
