@@ -4,12 +4,17 @@
 #include "game/progress/Keys.h"
 #include "game/tuning/BodyLook.h"
 #include "game/tuning/CarParts.h"
+#include "game/tuning/Plate.h"
 #include "game/tuning/StancePresets.h"
 
 namespace zv::game {
 
+// The car prefabs are the car package's and stand in for parked and traffic cars too: the plate
+// text and the part models come with the applier, so only the player's cars carry them.
 void TunePrefs::awake() {
   findParts();
+  if (GameObject* plate = object().child("Plate"))
+    if (!plate->getComponent<PlakaYaz>()) plate->addComponent<PlakaYaz>();
 }
 
 void TunePrefs::start() {
