@@ -22,6 +22,10 @@ constexpr int64_t kMaxTexturePixels = 4096 * 4096;
 bool buildProceduralTexture(const std::string& name, TextureData& out);
 const std::vector<std::string>& proceduralTextureNames();
 
+// The car body textures ("bodystripes", "bodyflames", ...), also reached by buildProceduralTexture.
+bool buildBodyTexture(const std::string& name, TextureData& out);
+const std::vector<std::string>& bodyTextureNames();
+
 // Decodes an image file held in memory. On failure returns false and says why in `error`.
 bool decodeImage(const uint8_t* bytes, size_t size, TextureData& out, std::string& error);
 // Reads and decodes a file.
