@@ -17,9 +17,13 @@ inline constexpr std::array<std::string_view, kBodyTextures> kBodyTextureNames =
 
 inline constexpr int kOwnColour = 0;
 
-inline int encodeColour(Color c) {
+inline int bodyColourCode(Color c) {
   auto ch = [](float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
-  int rgb = (ch(c.r) << 16) | (ch(c.g) << 8) | ch(c.b);
+  return (ch(c.r) << 16) | (ch(c.g) << 8) | ch(c.b);
+}
+
+inline int encodeColour(Color c) {
+  int rgb = bodyColourCode(c);
   return rgb == 0 ? 1 : rgb;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Registry.h"
 #include "engine/graphics/Graphics.h"
+#include "game/tuning/BodyLook.h"
 #include "game/tuning/PartModels.h"
 #include "vehicle/CarController.h"
 
@@ -52,6 +53,9 @@ class TunePrefs : public Component {
         "spoilers", [](T & t) -> auto& { return t.parts.spoilers; });
     b.field("body", &TunePrefs::body);
     b.op("fakekapa", &TunePrefs::fakekapa);
+    // What the body shows, for scripts: the colour as 0xRRGGBB and the texture's name.
+    b.readOnly("bodycolor", [](const T& t) { return t.body ? bodyColourCode(t.body->mat().color) : -1; });
+    b.readOnly("bodytexture", [](const T& t) { return t.body ? t.body->mat().texture : std::string(); });
   }
 
  protected:

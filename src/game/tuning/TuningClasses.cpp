@@ -1,6 +1,5 @@
 #include "game/tuning/TuningClasses.h"
 
-#include "game/garage/BodyPaint.h"
 #include "game/tuning/CarParts.h"
 #include "game/tuning/CarSelect.h"
 #include "game/tuning/LoadGarage.h"
@@ -24,7 +23,6 @@ void registerTuningClasses(Registry& registry) {
   registry.add<FollowTarget>("FollowTarget");
   registry.add<Plaka>("Plaka");
   registry.add<PlakaYaz>("PlakaYaz");
-  registry.add<BodyPaint>("BodyPaint");
 }
 
 }  // namespace zv::game
