@@ -1,5 +1,6 @@
 #include "game/tuning/CarParts.h"
 
+#include <cctype>
 #include <string>
 
 #include "engine/core/World.h"
@@ -83,6 +84,24 @@ Vec3 topOf(const GameObject* child, Vec3 fallback) {
   return child->localPosition() + Vec3{0, half, 0};
 }
 
+// "Spoiler", "SpoilerPostL", …: the car's own pieces, not the numbered models built here.
+bool isOwnSpoilerPiece(const std::string& name) {
+  return name.rfind("Spoiler", 0) == 0 &&
+         !(name.size() > 7 && std::isdigit(static_cast<unsigned char>(name[7])));
+}
+
+// A car that comes with a wing of its own keeps it as its stock spoiler, gathered under one holder
+// so it hides as a whole; the others get a small boot lip.
+GameObject& stockSpoilerOf(World& w, GameObject& car, Vec3 boot) {
+  if (!car.child("Spoiler")) return addPart(w, car, "StockSpoiler", boot, PartDesigns::stockSpoiler(), true);
+  GameObject& holder = addHolder(w, car, "StockSpoiler", {}, true);
+  std::vector<GameObject*> pieces;
+  for (GameObject* c : car.children())
+    if (isOwnSpoilerPiece(c->name())) pieces.push_back(c);
+  for (GameObject* c : pieces) c->setParent(&holder, true);
+  return holder;
+}
+
 }  // namespace
 
 CarParts* CarParts::on(GameObject& car) {
@@ -140,8 +159,7 @@ void CarParts::build() {
   for (int n = 1; n <= kSpoilers; ++n)
     models_.spoilers.push_back(
         refTo(addPart(w, car, "Spoiler" + std::to_string(n), boot, PartDesigns::spoiler(n))));
-  if (!stockSpoiler)
-    stockSpoiler = refTo(addPart(w, car, "StockSpoiler", boot, PartDesigns::stockSpoiler(), true));
+  if (!stockSpoiler) stockSpoiler = refTo(stockSpoilerOf(w, car, boot));
 }
 
 }  // namespace zv::game
