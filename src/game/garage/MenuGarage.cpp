@@ -46,6 +46,8 @@ PartModels& Menu::partsOf(int n) {
 // The showroom cars' part models are built in code, so the scene cannot name them: take them from
 // each car's applier (or the car itself), hidden cars included.
 void Menu::awakeGarage() {
+  // A fresh install selects car 1 before the showroom's car selector first looks at the key.
+  if (engine().store().readInt(keys::kBcars) == 0) engine().store().writeInt(keys::kBcars, 1);
   Ref<TunePrefs>* appliers[] = {&modcod, &modcod2, &modcod3};
   Ref<MeshRenderer>* bodies[] = {&CarBody, &CarBodycar2, &CarBodycar3};
   for (int n = 1; n <= 3; ++n) {
