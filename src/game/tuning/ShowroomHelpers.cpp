@@ -35,8 +35,13 @@ void turnwheels::start() {
   car = object().getRef<CarController>();
 }
 
+// Through the driver's input, as any driver steers: the car takes it every physics step.
 void turnwheels::fixedUpdate() {
-  if (CarController* c = car.get()) c->steerInput = kSteer;
+  if (CarController* c = car.get()) {
+    DriveInput in = c->driverInput();
+    in.steer = kSteer;
+    c->setDriverInput(in);
+  }
 }
 
 void WheelControl::start() {
