@@ -54,7 +54,9 @@ std::vector<Ref<GameObject>>& Menu::shopLocks(ShopKind kind) {
 void Menu::lockPress(const ShopFamily& family, int item) {
   engine().store().writeInt(family.pendingKey, item);
   price = family.price(item);
-  // A balance equal to the price is enough.
+  // The copy is refreshed every physics step, and a frame may hold none: refresh it here too, so a
+  // balance that has just changed counts at once. A balance equal to the price is enough.
+  moneys = engine().store().readInt(keys::kParas);
   if (moneys < price) {
     parayoksa();
     return;
