@@ -81,6 +81,9 @@ void InputMapper::fingerGone(SDL_FingerID finger) {
 
 bool InputMapper::handle(const SDL_Event& e, Input& in) {
   switch (e.type) {
+    case SDL_TEXTINPUT:
+      in.textEvent(e.text.text);
+      return true;
     case SDL_MOUSEBUTTONDOWN:
       // Touch screens also send mouse events made from fingers; the finger events count instead.
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return false;

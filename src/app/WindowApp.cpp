@@ -148,6 +148,8 @@ int runWindow(const Options& options, Clock::time_point processStart) {
         place.toggleFullscreen();
         continue;  // Alt+Enter is not the game's Enter
       }
+      if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_BACKSPACE)
+        engine->input().eraseEvent();
       mapper.handle(e, engine->input());
     }
     mapper.endOfEvents(engine->input());
@@ -156,6 +158,14 @@ int runWindow(const Options& options, Clock::time_point processStart) {
     last = frameStart;
     engine->frame(frame == 0 ? 1.0 / 60.0 : dt);
     if (engine->app().quitRequested) running = false;
+    // Typing goes to a text field only while one has the focus (SDL starts with text input on).
+    bool wantText = engine->ui().focusedField() != nullptr;
+    if (wantText != (SDL_IsTextInputActive() == SDL_TRUE)) {
+      if (wantText)
+        SDL_StartTextInput();
+      else
+        SDL_StopTextInput();
+    }
     // The game asks once for the screen to stay awake; the desktop's screen saver follows the flag.
     if (engine->app().keepScreenAwake != screenAwake) {
       screenAwake = engine->app().keepScreenAwake;

@@ -1,6 +1,7 @@
 #include "game/Register.h"
 
 #include "game/ads/AdsClasses.h"
+#include "game/garage/GarageClasses.h"
 #include "game/ingame/IngameClasses.h"
 #include "game/menu/MenuClasses.h"
 #include "game/modes/drift/DriftClasses.h"
@@ -15,6 +16,7 @@ void registerGameClasses(Registry& registry) {
   registerMenuClasses(registry);
   registerAdsClasses(registry);
   registerTuningClasses(registry);
+  registerGarageClasses(registry);
   registerIngameClasses(registry);
   registerParkingClasses(registry);
   registerDriftClasses(registry);

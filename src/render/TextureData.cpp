@@ -161,6 +161,8 @@ bool buildProceduralTexture(const std::string& name, TextureData& out) {
     out = fill(4, [](float, float, int, int) { return Px{1, 1, 1, 1}; });
   } else if (name == "placeholder") {
     out = placeholderTexture();
+  } else if (buildBodyTexture(name, out)) {
+    return true;
   } else {
     return false;
   }

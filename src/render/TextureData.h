@@ -18,6 +18,9 @@ using zv::TextureData;
 bool buildProceduralTexture(const std::string& name, TextureData& out);
 const std::vector<std::string>& proceduralTextureNames();
 
+// The car body textures ("bodystripes", "bodyflames", ...), also reached by buildProceduralTexture.
+bool buildBodyTexture(const std::string& name, TextureData& out);
+const std::vector<std::string>& bodyTextureNames();
 // Reads and decodes a file.
 bool loadImageFile(const std::string& path, TextureData& out, std::string& error);
 

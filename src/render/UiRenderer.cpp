@@ -168,6 +168,29 @@ void UiRenderer::drawObject(const GameObject& o, Color tint, Clip clip, Batch2D&
     plainRect({r.x + r.w * t - kw * 0.5f, r.y, kw, r.h}, knob);
   }
 
+  if (auto* cp = o.getComponent<ColorPicker>(); cp && cp->enabled()) {
+    // The square in cells, with a ring round the picked colour.
+    constexpr int kCols = 36, kRows = 16;
+    float cw = r.w / kCols, ch = r.h / kRows;
+    for (int row = 0; row < kRows; ++row)
+      for (int col = 0; col < kCols; ++col)
+        plainRect({r.x + col * cw, r.y + row * ch, cw + 0.5f, ch + 0.5f},
+                  times(ColorPicker::colorAt((col + 0.5f) / kCols, (row + 0.5f) / kRows), tint));
+    float mx = r.x + cp->hue * r.w, my = r.y + cp->shade * r.h, m = std::max(6.0f, 10 * box_.scale);
+    plainRect({mx - m, my - m, 2 * m, 2 * m}, times(Color::black(), tint));
+    plainRect({mx - m * 0.6f, my - m * 0.6f, 1.2f * m, 1.2f * m}, times(cp->color, tint));
+  }
+
+  if (auto* field = o.getComponent<InputField>(); field && field->enabled() && field->focused) {
+    // A focused field shows a frame, so the player knows typing goes there.
+    float e = std::max(2.0f, 4 * box_.scale);
+    Color frame = times({1.0f, 0.92f, 0.02f, 1}, tint);
+    plainRect({r.x - e, r.y - e, r.w + 2 * e, e}, frame);
+    plainRect({r.x - e, r.y + r.h, r.w + 2 * e, e}, frame);
+    plainRect({r.x - e, r.y, e, r.h}, frame);
+    plainRect({r.x + r.w, r.y, e, r.h}, frame);
+  }
+
   if (auto* tx = o.getComponent<Text>(); tx && tx->enabled()) {
     bool onButton = o.parent() && o.parent()->getComponent<Button>();
     Font& font = (tx->fontSize >= 40 || onButton) ? fonts_.bold() : fonts_.regular();

@@ -77,6 +77,10 @@ void Input::sample() {
   wheel_ = rawWheel_;
   wheelPos_ = rawWheelPos_;
   rawWheel_ = 0;
+  typed_.swap(rawTyped_);
+  rawTyped_.clear();
+  erased_ = rawErased_;
+  rawErased_ = 0;
 
   pointerDown_ = false;
   for (auto& e : events_) {

@@ -3,6 +3,7 @@
 // start of every frame turns them into this frame's state, so every reader in a frame agrees.
 // Positions are in the 1920 × 1080 reference screen, origin top left, y down.
 #include <array>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -61,6 +62,9 @@ class Input {
   void touchUp(int id);
   // The mouse wheel turned over a point: `notches` > 0 turns away from the player (scrolls up).
   void wheelEvent(Vec2 pos, float notches);
+  // Typed text (UTF-8, as the platform's text input composes it) and erasures, for a text field.
+  void textEvent(std::string_view utf8) { rawTyped_ += utf8; }
+  void eraseEvent() { ++rawErased_; }
   GamepadState& gamepad() { return gamepad_; }
   void setTilt(Vec3 acceleration, bool fromSensor) {
     tilt_ = acceleration;
@@ -84,6 +88,8 @@ class Input {
   // Wheel notches turned this frame and where the pointer was (0 when the wheel did not turn).
   float wheel() const { return wheel_; }
   Vec2 wheelPosition() const { return wheelPos_; }
+  const std::string& typedText() const { return typed_; }  // this frame
+  int erasedChars() const { return erased_; }              // this frame
   Vec3 tilt() const { return tilt_; }
   bool tiltFromSensor() const { return tiltFromSensor_; }
 
@@ -102,6 +108,8 @@ class Input {
   bool pointerDown_ = false;
   float rawWheel_ = 0, wheel_ = 0;
   Vec2 rawWheelPos_, wheelPos_;
+  std::string typed_, rawTyped_;
+  int erased_ = 0, rawErased_ = 0;
   GamepadState gamepad_;
   Vec3 tilt_{0, 0, -1};
   bool tiltFromSensor_ = false;

@@ -58,14 +58,25 @@ Button* UiSystem::buttonAt(World& world, Vec2 point) const {
 
 bool UiSystem::touchOnUi(int touchId) const {
   for (auto& p : presses_)
-    if (p.touchId == touchId && (p.button || p.slider || p.scroll || p.view)) return true;
+    if (p.touchId == touchId && (p.button || p.slider || p.scroll || p.view || p.picker)) return true;
   return false;
+}
+
+void UiSystem::focus(InputField* field) {
+  if (InputField* old = focused_.get(); old && old != field) old->focused = false;
+  focused_ = field ? field->object().getRef<InputField>() : Ref<InputField>();
+  if (field) field->focused = true;
 }
 
 void UiSystem::process(World& world, const Input& input) {
   double dt = world.engine().time().unscaledDelta;
   if (input.wheel() != 0 && !blocked_)
     if (ScrollView* v = topmostAt<ScrollView>(world, input.wheelPosition())) v->wheel(input.wheel());
+  // A field focused from a script or hidden with its panel follows its own flag.
+  if (InputField* f = focused_.get(); f && (!f->focused || !f->object().activeInHierarchy())) focus(nullptr);
+  if (!focused_)
+    for (InputField* f : world.findObjectsOfType<InputField>())
+      if (f->focused) focus(f);
   for (auto& t : input.touches()) {
     auto press =
         std::find_if(presses_.begin(), presses_.end(), [&](const Press& p) { return p.touchId == t.id; });
@@ -73,9 +84,15 @@ void UiSystem::process(World& world, const Input& input) {
       Button* b = buttonAt(world, t.position);
       bool kept = b && canvasOrder(b->object()) >= keepOrder_;
       if (blocked_ && !kept) continue;
-      Press p{t.id, {}, {}, {}, {}, t.position};
+      Press p{t.id, {}, {}, {}, {}, t.position, {}};
       Slider* s = blocked_ ? nullptr : topmostAt<Slider>(world, t.position);
       ScrollView* view = blocked_ ? nullptr : topmostAt<ScrollView>(world, t.position);
+      ColorPicker* cp = blocked_ ? nullptr : topmostAt<ColorPicker>(world, t.position);
+      if (!blocked_) {
+        InputField* field = topmostAt<InputField>(world, t.position);
+        // A tap on a button (the field's own save button) keeps the focus; elsewhere it moves.
+        if (field || !b) focus(field);
+      }
       if (b) {
         b->pressed = b->usable;
         p.button = b->object().getRef<Button>();
@@ -86,6 +103,8 @@ void UiSystem::process(World& world, const Input& input) {
         view->beginDrag();
       } else if (s && s->usable) {
         p.slider = s->object().getRef<Slider>();
+      } else if (cp && cp->usable) {
+        p.picker = cp->object().getRef<ColorPicker>();
       } else if (ScrollContent* sc = blocked_ ? nullptr : topmostAt<ScrollContent>(world, t.position)) {
         p.scroll = sc->object().getRef<ScrollContent>();
       }
@@ -94,7 +113,7 @@ void UiSystem::process(World& world, const Input& input) {
       else
         presses_.push_back(p);
       press = presses_.end() - 1;
-      if (!p.slider) continue;
+      if (!p.slider && !p.picker) continue;
     }
     if (press == presses_.end()) continue;
     if (Slider* s = press->slider.get()) {
@@ -115,6 +134,10 @@ void UiSystem::process(World& world, const Input& input) {
       }
       if (t.phase == TouchPhase::Ended && !press->button) v->endDrag();
     }
+    if (ColorPicker* cp = press->picker.get()) {
+      Rect r = screenRect(cp->object());
+      if (r.w > 0 && r.h > 0) cp->pick((t.position.x - r.x) / r.w, (t.position.y - r.y) / r.h);
+    }
     if (ScrollContent* sc = press->scroll.get(); sc && t.phase == TouchPhase::Moved) {
       if (sc->horizontal)
         sc->scrollX -= t.delta.x;
@@ -131,6 +154,8 @@ void UiSystem::process(World& world, const Input& input) {
       }
     }
   }
+  if (InputField* f = focused_.get(); f && (!input.typedText().empty() || input.erasedChars() > 0))
+    f->edit(input.typedText(), input.erasedChars());
   // Forget fingers that have lifted.
   presses_.erase(std::remove_if(presses_.begin(), presses_.end(),
                                 [&](const Press& p) {

@@ -30,6 +30,8 @@ class UiSystem {
   bool blocked() const { return blocked_; }
   // True if a finger is on a button or slider this frame (driving controls ignore such fingers).
   bool touchOnUi(int touchId) const;
+  // The text field that takes typing, if one is focused (the window turns text input on for it).
+  InputField* focusedField() const { return focused_.get(); }
 
  private:
   // Reference pixels a finger must move before a press on a button in a scroll view becomes a drag.
@@ -41,7 +43,10 @@ class UiSystem {
     Ref<ScrollContent> scroll;
     Ref<ScrollView> view;
     Vec2 start;  // where the finger went down
+    Ref<ColorPicker> picker;
   };
+  void focus(InputField* field);
+  Ref<InputField> focused_;
   std::vector<Press> presses_;
   bool blocked_ = false;
   int keepOrder_ = std::numeric_limits<int>::max();

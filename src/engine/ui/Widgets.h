@@ -25,7 +25,12 @@ class Canvas : public Component {
 class Panel : public Component {
  public:
   Color color{0, 0, 0, 0};
-  static void describe(ClassBuilder<Panel>& b) { b.field("color", &Panel::color); }
+  static void describe(ClassBuilder<Panel>& b) {
+    b.field("color", &Panel::color);
+    // A button may open a panel by its own binding, without a controller of its own.
+    b.op("show", [](Panel& p) { p.object().setActive(true); });
+    b.op("hide", [](Panel& p) { p.object().setActive(false); });
+  }
 };
 
 class Text : public Component {
@@ -94,6 +99,51 @@ class Slider : public Component {
     b.field("maxValue", &Slider::maxValue);
     b.field("onChange", &Slider::onChange);
     b.field("usable", &Slider::usable);
+  }
+};
+
+// A one-line text entry editing the Text on its own object. A tap focuses it (and a tap anywhere
+// else leaves it); while focused, typed text is appended up to `characterLimit` characters (code
+// points, so Turkish letters count as one) and erasures take the last character off.
+class InputField : public Component {
+ public:
+  int characterLimit = 0;  // 0: no limit
+  bool focused = false;
+  std::vector<Binding> onChange;
+
+  // Appends what fits of `utf8` (invalid bytes are dropped) and erases `erase` characters.
+  // Returns true when the text changed.
+  bool edit(std::string_view utf8, int erase);
+  static size_t characters(std::string_view utf8);
+
+  static void describe(ClassBuilder<InputField>& b) {
+    b.field("characterLimit", &InputField::characterLimit).min(0);
+    b.field("focused", &InputField::focused);
+    b.field("onChange", &InputField::onChange);
+    b.op("focus", [](InputField& f) { f.focused = true; });
+  }
+};
+
+// A colour square: hue across, and from white at the top through the full colour to black at the
+// bottom. A finger on it picks the colour under it; `onChange` runs on every change.
+class ColorPicker : public Component {
+ public:
+  Color color = Color::white();
+  float hue = 0;    // 0..1 across the square
+  float shade = 0;  // 0 white .. 0.5 full colour .. 1 black, down the square
+  std::vector<Binding> onChange;
+  bool usable = true;
+
+  // Picks the colour at (hue, shade), both 0..1, and runs the bindings.
+  void pick(float hueAt, float shadeAt);
+  static Color colorAt(float hueAt, float shadeAt);
+
+  static void describe(ClassBuilder<ColorPicker>& b) {
+    b.field("color", &ColorPicker::color);
+    b.field("hue", &ColorPicker::hue).range(0, 1);
+    b.field("shade", &ColorPicker::shade).range(0, 1);
+    b.field("onChange", &ColorPicker::onChange);
+    b.field("usable", &ColorPicker::usable);
   }
 };
 

@@ -2,6 +2,7 @@
 
 #include "game/ingame/ControlModeMark.h"
 #include "game/ingame/GameStart.h"
+#include "game/ingame/OrbitCam.h"
 #include "game/ingame/StartCount.h"
 #include "game/ingame/pause.h"
 
@@ -12,6 +13,8 @@ void registerIngameClasses(Registry& registry) {
   registry.add<GameStart>("GameStart");
   registry.add<pause>("pause");
   registry.add<ControlModeMark>("ControlModeMark");
+  registry.add<OrbitCam>("OrbitCam");
+  registry.add<ObjeTakip>("ObjeTakip");
 }
 
 }  // namespace zv::game

@@ -7,7 +7,10 @@ void Menu::describe(ClassBuilder<Menu>& b) {
   describeStartup(b);
   describeModes(b);
   describeLevels(b);
-  describeBack(b);
+  describeGarage(b);
+  describeShop(b);
+  describeFitting(b);
+  describeStance(b);
 }
 
 }  // namespace zv::game

@@ -4,8 +4,11 @@
 //   MenuStartup.cpp  start-up, the per-frame and per-physics-step refresh, the shop locks
 //   MenuModes.cpp    the mode buttons, exit, the social links and the blur
 //   MenuLevels.cpp   the level grids and the level buttons
-//   MenuBack.cpp     the way back to the main menu from the level panels
-// The garage's screens, shop and fitting add their own files.
+// and the garage's, in src/game/garage/:
+//   MenuGarage.cpp   the garage's views and panels, car selection and both ways back
+//   MenuShop.cpp     the shop: locks, previews, the not-enough-money panel and the purchase
+//   MenuFitting.cpp  fitting and removing parts on the selected car
+//   MenuStance.cpp   suspension, camber and body textures
 //
 // Screens change by showing and hiding whole panels. The car package's settings a mode button sets
 // (control mode, behaviour preset, automatic gearbox) are global to the package and stay in force in
@@ -22,6 +25,8 @@
 #include "engine/ui/Widgets.h"
 #include "game/ads/reklamkontrol.h"
 #include "game/progress/Keys.h"
+#include "game/tuning/PartModels.h"
+#include "game/tuning/TunePrefs.h"
 #include "vehicle/CarController.h"
 
 namespace zv {
@@ -29,6 +34,9 @@ class VehicleSettings;
 }
 
 namespace zv::game {
+
+struct ShopFamily;
+enum class ShopKind;
 
 class Menu : public Component {
  public:
@@ -59,6 +67,16 @@ class Menu : public Component {
   // ---- Garage views the way back shows and hides ---------------------------------------------------
   Ref<GameObject> maincam, tunecam, wheelcam, spoilercam, ktustcam, platecam, egzozcam;
 
+  // ---- Garage -------------------------------------------------------------------------------------
+  Ref<GameObject> carobj1, carobj2, carobj3;  // the showroom cars
+  Ref<TunePrefs> modcod, modcod2, modcod3;    // their tuning appliers
+  Ref<GameObject> tavanust, kaputust, wheeldistance, camber, plakayz, spoilerpanel;
+  Ref<GameObject> carpanitcar1, carpanitcar2, carpanitcar3;
+  std::array<PartModels, 3> carParts;                   // per car; empty: taken from the car's applier
+  Ref<MeshRenderer> CarBody, CarBodycar2, CarBodycar3;  // the renderers whose materials are the bodies
+  std::vector<std::string> cartexture;                  // the twelve body textures
+  Ref<AudioSource> air, matkap, spray;
+
   static constexpr double kLoadPause = 1.0;  // s between a mode or level button and its scene load
 
   void awake() override;
@@ -86,7 +104,33 @@ class Menu : public Component {
   void drlevelfreeac2();
   void drlevelfreemenu();
 
+  // Garage views and panels.
+  void Cars();
+  void Modified();
+  void Wheels();
+  void Spoilers();
+  void kaputusts();
+  void tavanusts();
+  void wheeldistac();
+  void camberac();
+  void plakayaze();
+  void Boya();
+  void Back();
   void BackMenu();
+  void selectCar(int n);  // cars1 … cars3
+
+  // Shop.
+  void lockPress(const ShopFamily& family, int item);
+  void preview(const ShopFamily& family, int item);
+  void parayoksa();
+  void wheelonay();
+  void wheelonaykapa();
+
+  // Fitting, suspension, camber, texture.
+  void fit(const ShopFamily& family, int item);  // item 0 takes the part off
+  void suspension(int preset);
+  void camberSet(int preset);
+  void cartex(int n);  // 0: cartexsil
 
   static void describe(ClassBuilder<Menu>& b);
 
@@ -94,7 +138,26 @@ class Menu : public Component {
   static void describeStartup(ClassBuilder<Menu>& b);
   static void describeModes(ClassBuilder<Menu>& b);
   static void describeLevels(ClassBuilder<Menu>& b);
-  static void describeBack(ClassBuilder<Menu>& b);
+  static void describeGarage(ClassBuilder<Menu>& b);
+  static void describeShop(ClassBuilder<Menu>& b);
+  static void describeFitting(ClassBuilder<Menu>& b);
+  static void describeStance(ClassBuilder<Menu>& b);
+
+  // The selected car, 1 … 3, or 0 for any other stored value (every garage operation then does
+  // nothing for that car).
+  int selectedCar() const;
+  GameObject* carObject(int n) const;
+  CarController* carOf(int n) const;
+  MeshRenderer* bodyOf(int n) const;
+  PartModels& partsOf(int n);
+  void showSelectedCar();
+  void reapplyAll();  // fakekapa of the three appliers, car 1 first
+  void switchView(GameObject* view);
+  void category(int modifieds, const Ref<GameObject>& view, Ref<GameObject> Menu::*panel);
+  void awakeGarage();
+  std::vector<Ref<Button>>& shopButtons(ShopKind kind);
+  std::vector<Ref<GameObject>>& shopLocks(ShopKind kind);
+  Routine notbuykapasa();
 
   void playClick();
   void setBlur(bool on);

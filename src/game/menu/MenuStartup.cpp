@@ -3,29 +3,13 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "game/garage/ShopCatalogue.h"
 #include "game/menu/Menu.h"
 #include "vehicle/VehicleSettings.h"
 
 namespace zv::game {
 
 namespace {
-
-// One shop family: its buttons, lock images and the bought-flag key of element i ("prefix" i+1).
-struct LockFamily {
-  std::vector<Ref<Button>> Menu::*buttons;
-  std::vector<Ref<GameObject>> Menu::*locks;
-  std::string_view flagPrefix;
-  int count;
-};
-
-// Car 1 needs no purchase: element 0 of the car family is car 2 ("bcarsbta1"), element 1 car 3.
-constexpr LockFamily kLockFamilies[] = {
-    {&Menu::carsbtn, &Menu::Lock_carsbtn, keys::kBcarsbta, 2},
-    {&Menu::Wheelbt, &Menu::Lock_wheelbt, keys::kBwheel, 10},
-    {&Menu::spbtn, &Menu::Lock_spbtn, keys::kBspt, 10},
-    {&Menu::kustbtn, &Menu::Lock_kustbtn, keys::kBkust, 10},
-    {&Menu::tustbtn, &Menu::Lock_tustbtn, keys::kBtust, 7},
-};
 
 // Writes a number into a label; unchanged labels cost no allocation (this runs every physics step).
 void showNumber(Text* label, int value) {
@@ -45,6 +29,7 @@ T* at(const std::vector<Ref<T>>& list, size_t i) {
 
 void Menu::awake() {
   carset = engine().system<VehicleSettings>();
+  awakeGarage();
 }
 
 void Menu::start() {
@@ -55,6 +40,9 @@ void Menu::start() {
   setShown(money, true);
   setShown(menu, true);
   for (auto* panel : {&park, &drift, &modified, &wheel, &buycanvas, &notbuycanvas}) setShown(*panel, false);
+  for (auto* panel : {&tavanust, &kaputust, &wheeldistance, &camber, &plakayz, &spoilerpanel, &carpanitcar1,
+                      &carpanitcar2, &carpanitcar3})
+    setShown(*panel, false);
   // A fresh install selects car 1.
   ProgressStore& store = engine().store();
   if (store.readInt(keys::kBcars) == 0) store.writeInt(keys::kBcars, 1);
@@ -72,12 +60,12 @@ void Menu::setDriftScoreLabels() {
 
 void Menu::setupLocks() {
   const ProgressStore& store = engine().store();
-  for (const LockFamily& family : kLockFamilies) {
-    for (int n = 1; n <= family.count; ++n) {
-      bool bought = keys::flagSet(store, keys::numbered(family.flagPrefix, n));
-      auto i = static_cast<size_t>(n - 1);
-      if (Button* b = at(this->*family.buttons, i)) b->usable = bought;
-      if (GameObject* lock = at(this->*family.locks, i)) lock->setActive(!bought);
+  for (const ShopFamily& family : kShop) {
+    for (int item = family.first; item < family.first + family.count; ++item) {
+      bool bought = keys::flagSet(store, family.flagKey(item));
+      auto i = static_cast<size_t>(family.buttonIndex(item));
+      if (Button* b = at(shopButtons(family.kind), i)) b->usable = bought;
+      if (GameObject* lock = at(shopLocks(family.kind), i)) lock->setActive(!bought);
     }
   }
 }

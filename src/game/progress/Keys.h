@@ -32,6 +32,10 @@ inline constexpr std::string_view kKaputp = "kaputp";
 inline constexpr std::string_view kTavanp = "tavanp";
 inline constexpr std::string_view kAirp = "airp";
 inline constexpr std::string_view kCamberp = "camberp";
+inline constexpr std::string_view kSpoilerp = "spoilerp";      // fitted spoiler, 0 none
+inline constexpr std::string_view kPaintc = "paintc";          // body colour 0xRRGGBB, 0 the car's own
+inline constexpr std::string_view kCartexp = "cartexp";        // body texture, 0 none
+inline constexpr std::string_view kBuyspoiler = "buyspoiler";  // spoiler picked for purchase
 
 inline constexpr std::string_view kPlate = "plate";  // the one string key
 

@@ -1,5 +1,8 @@
 # Hits: a counted hit opens a 3 s grace in which contacts are not counted; the second counted hit
 # ends the run. Level 2 has a parked car beside its slot at (-4.37, -4.8); the car is pushed into it.
+# Timed against the prefab's own wheel travel: the tuning applier's normal preset (0.1 m) makes the
+# car touch the slot's neighbour again on the second placement, so keep the travel the car has.
+pref airp = 99
 pref prklevels = 2
 load park
 wait 4.5
