@@ -42,9 +42,16 @@ std::string formEncode(const std::vector<std::pair<std::string, std::string>>& f
   return out;
 }
 
-HttpClient::HttpClient(HttpOptions options) : options_(options) {
-  ensureCurl();
-  multi_ = curl_multi_init();
+// libcurl and its TLS library are set up at the first request, not with the client: most runs of the
+// game never download anything, and the set-up costs megabytes and milliseconds at start.
+HttpClient::HttpClient(HttpOptions options) : options_(options) {}
+
+void* HttpClient::multi() {
+  if (!multi_) {
+    ensureCurl();
+    multi_ = curl_multi_init();
+  }
+  return multi_;
 }
 
 HttpClient::~HttpClient() {
@@ -52,7 +59,7 @@ HttpClient::~HttpClient() {
     curl_multi_remove_handle(static_cast<CURLM*>(multi_), r->easy);
     curl_easy_cleanup(r->easy);
   }
-  curl_multi_cleanup(static_cast<CURLM*>(multi_));
+  if (multi_) curl_multi_cleanup(static_cast<CURLM*>(multi_));
 }
 
 size_t HttpClient::onData(char* data, size_t size, size_t count, void* user) {
@@ -79,6 +86,7 @@ HttpClient::RequestId HttpClient::postForm(const std::string& url,
 
 HttpClient::RequestId HttpClient::start(const std::string& url, const std::string* formBody, Callback done,
                                         const HttpOptions& limits) {
+  multi();  // libcurl set up before the first handle
   auto r = std::make_unique<Request>();
   r->id = nextId_++;
   r->done = std::move(done);
@@ -105,7 +113,7 @@ HttpClient::RequestId HttpClient::start(const std::string& url, const std::strin
     curl_easy_setopt(e, CURLOPT_POSTFIELDS, r->body.c_str());
     curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE, static_cast<long>(r->body.size()));
   }
-  curl_multi_add_handle(static_cast<CURLM*>(multi_), e);
+  curl_multi_add_handle(static_cast<CURLM*>(multi()), e);
   RequestId id = r->id;
   requests_[id] = std::move(r);
   return id;

@@ -72,6 +72,7 @@ class HttpClient : public EngineSystem {
   static size_t onData(char* data, size_t size, size_t count, void* user);
 
   HttpOptions options_;
+  void* multi();  // made at the first request
   void* multi_ = nullptr;
   RequestId nextId_ = 1;
   std::map<RequestId, std::unique_ptr<Request>> requests_;
