@@ -59,7 +59,7 @@ float heightFor(int row, int column, int part, float low, float high) {
 void CityBuilder::awake() {
   Made made;
   Pieces p{world(), made};
-  auto root = world().makeDetached("Map");
+  auto root = world().makeDetached("Streets");
   made.push_back(root);
   land(p, *root);
   for (int r = 0; r < kBlocks; ++r)

@@ -23,6 +23,9 @@ constexpr float kReverseTime = 1.3f;  // s
 constexpr float kRolledUp = 0.35f;    // the car's up axis below this height counts as rolled over
 constexpr float kRolledTime = 1.5f;   // s
 constexpr float kPassed = 9;          // m from a crossroads where it aims at the next one
+constexpr float kFallen = -2.5f;      // m: this low it went into the water or off the land
+constexpr float kPushGap = 5.5f;      // m between the cars' centres while it leans on the car
+constexpr float kPushTime = 0.5f;     // s of leaning before it backs off for another run
 
 float flat(Vec3 a, Vec3 b) {
   return std::hypot(a.x - b.x, a.z - b.z);
@@ -81,6 +84,17 @@ bool PoliceDriver::sees(const GameObject& car, float gap) const {
 }
 
 bool PoliceDriver::recoverFromRoll(float dt) {
+  if (object().position().y < kFallen) {
+    // Into the harbour or off the edge: back on the street nearest to where it went off.
+    ++recovered;
+    const Vec3 back = city::node(city::nearestNode(object().position())) + Vec3{0, 0.6f, 0};
+    engine().teleport(object(), back, Quat::yaw(object().rotation().yawDegrees() + 180));
+    if (RigidBody* body = car_->rigidBody()) {
+      body->setVelocity({});
+      body->setAngularVelocity({});
+    }
+    return true;
+  }
   if (object().up().y >= kRolledUp) {
     rolledFor_ = 0;
     return false;
@@ -191,6 +205,12 @@ void PoliceDriver::fixedUpdate() {
     const float vt = std::hypot(targetVelocity_.x, targetVelocity_.z);
     const float wanted = std::min(maxSpeed, std::sqrt(vt * vt + 2 * kBraking * gap) * kKmh + kRamSpeed);
     drive(aim, wanted, in);
+    // Leaning on the car does no harm: pull back and come again.
+    pushing_ = gap < kPushGap ? pushing_ + dt : 0;
+    if (pushing_ > kPushTime) {
+      pushing_ = 0;
+      backOff_ = backOffTime;
+    }
   } else {
     mode = kStreets;
     float allowed = maxSpeed;

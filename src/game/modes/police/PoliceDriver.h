@@ -26,7 +26,7 @@ class PoliceDriver : public Component {
   float cornerSpeed = 38;    // km/h through a crossroads where it turns
   float steerGain = 2.2f;    // steer per radian of heading error
   float startDelay = 4;      // s
-  float backOffTime = 0.7f;  // s of reversing after a hit
+  float backOffTime = 1.4f;  // s of reversing after a hit
   float sightRange = 120;    // m, how far it sees the car down a street
 
   // State (read only).
@@ -53,6 +53,7 @@ class PoliceDriver : public Component {
   float stuckFor_ = 0;  // s pushing without moving
   float reverse_ = 0;   // s of reversing out left
   float rolledFor_ = 0;
+  float pushing_ = 0;  // s close against the car
   Vec3 lastTarget_;
   bool hasLast_ = false;
   Vec3 targetVelocity_;  // m/s, measured from its positions

@@ -38,6 +38,9 @@ void PoliceManager::fixedUpdate() {
   if (healthslider) healthslider->value = health;
   if (health <= 0) {
     health = 0;
+    // The labels were written before the check; a bust leaves them reading 0, never below.
+    if (healthtex) healthtex->text = whole(health);
+    if (healthslider) healthslider->value = health;
     if (patlamafx) patlamafx->setActive(true);
     engine().log().write("gameover");
     endChase(gameover);
