@@ -46,6 +46,32 @@ int nextNode(int from, int to) {
   return fx + kLines * (fz + (dz > 0 ? 1 : -1));
 }
 
+int gridSteps(int a, int b) {
+  return std::abs(a % kLines - b % kLines) + std::abs(a / kLines - b / kLines);
+}
+
+int nodeTowards(Vec3 p, int goal, float passed) {
+  const int ix = lineIndex(p.x), iz = lineIndex(p.z);
+  const float half = kRoad * 0.5f + 2;
+  const bool alongZ = std::abs(p.x - streetLine(ix)) < half;  // on a north-south street
+  const bool alongX = std::abs(p.z - streetLine(iz)) < half;  // on an east-west street
+  const int nearest = ix + kLines * iz;
+  if ((alongZ && alongX) || (!alongZ && !alongX)) {
+    if (std::hypot(p.x - streetLine(ix), p.z - streetLine(iz)) < passed) return nextNode(nearest, goal);
+    return nearest;
+  }
+  // The two ends of the stretch it is on.
+  const float along = alongZ ? p.z : p.x;
+  const int k0 = clampIndex(static_cast<int>(std::floor((along + kHalfSpan) / kPitch)));
+  const int k1 = clampIndex(k0 + 1);
+  auto at = [&](int k) { return alongZ ? ix + kLines * k : k + kLines * iz; };
+  auto cost = [&](int k) {
+    return std::abs(along - streetLine(k)) + kPitch * static_cast<float>(gridSteps(at(k), goal));
+  };
+  const int k = cost(k0) <= cost(k1) ? k0 : k1;
+  return at(k);
+}
+
 bool onStreet(Vec3 p) {
   const float half = kRoad * 0.5f;
   const float ox = std::abs(p.x - streetLine(lineIndex(p.x)));

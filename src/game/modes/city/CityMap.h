@@ -74,6 +74,12 @@ float streetLine(int k);
 inline constexpr int kNodes = kLines * kLines;
 Vec3 node(int index);
 int nearestNode(Vec3 p);
+// The crossroads a driver on the streets should make for on its way to `goal`: along the street it is
+// on, the end of that stretch from which the way on is shortest; the nearest one when it is off the
+// streets. `passed` m from a crossroads it counts as there.
+int nodeTowards(Vec3 p, int goal, float passed);
+// Streets between two crossroads along the grid.
+int gridSteps(int a, int b);
 // The crossroads after `from` on a shortest way along the streets to `to` (`to` itself when adjacent,
 // `from` when they are the same).
 int nextNode(int from, int to);

@@ -24,6 +24,8 @@ constexpr float kRolledUp = 0.35f;    // the car's up axis below this height cou
 constexpr float kRolledTime = 1.5f;   // s
 constexpr float kPassed = 9;          // m from a crossroads where it aims at the next one
 constexpr float kFallen = -2.5f;      // m: this low it went into the water or off the land
+constexpr float kRunUp = 10;          // m from the car where backing off ends
+constexpr float kBackOffMore = 1;     // s it may back off beyond backOffTime to get its run-up
 constexpr float kPushGap = 5.5f;      // m between the cars' centres while it leans on the car
 constexpr float kPushTime = 0.5f;     // s of leaning before it backs off for another run
 
@@ -67,7 +69,7 @@ GameObject* PoliceDriver::hunted() {
 void PoliceDriver::onCollisionEnter(const Contact& contact) {
   if (!contact.other || contact.other->tag() != "Player" || mode == kWaiting) return;
   ++rams;
-  backOff_ = backOffTime;
+  backOff_ = backOffTime + kBackOffMore;
 }
 
 bool PoliceDriver::sees(const GameObject& car, float gap) const {
@@ -116,12 +118,8 @@ bool PoliceDriver::recoverFromRoll(float dt) {
 Vec3 PoliceDriver::streetAim(Vec3 at, float& allowedKmh) const {
   const Vec3 me = object().position();
   const int goal = city::nearestNode(at);
-  const int here = city::nearestNode(me);
-  int aimNode = here;
-  const Vec3 hereAt = city::node(here);
-  const bool behind = dot(hereAt - me, object().forward()) < 0;
-  if (here == goal || flat(me, hereAt) < kPassed || behind) aimNode = city::nextNode(here, goal);
-  if (aimNode == here && here == goal) {
+  const int aimNode = city::nodeTowards(me, goal, kPassed);
+  if (aimNode == goal && flat(me, city::node(goal)) < kPassed) {
     allowedKmh = maxSpeed;
     return at;
   }
@@ -179,11 +177,20 @@ void PoliceDriver::fixedUpdate() {
   lastTarget_ = at;
   hasLast_ = true;
 
+  const float gap = flat(object().position(), at);
   if (backOff_ > 0) {
+    // Back away for a run-up; if something behind holds it, pull out forwards and round instead.
     backOff_ -= dt;
     mode = kBackingOff;
-    in.brake = 1;  // at a standstill the automatic box backs up on the brake
-    in.steer = -std::clamp(bearing(object(), at) * steerGain, -1.0f, 1.0f);
+    const bool blocked = backOffTime + kBackOffMore - backOff_ > 0.8f && car_->speed < 2;
+    if (gap > kRunUp) backOff_ = 0;
+    if (blocked) {
+      in.throttle = 0.7f;
+      in.steer = bearing(object(), at) > 0 ? -1.0f : 1.0f;
+    } else {
+      in.brake = 1;  // at a standstill the automatic box backs up on the brake
+      in.steer = -std::clamp(bearing(object(), at) * steerGain, -1.0f, 1.0f);
+    }
     car_->setDriverInput(in);
     return;
   }
@@ -196,7 +203,6 @@ void PoliceDriver::fixedUpdate() {
     return;
   }
 
-  const float gap = flat(object().position(), at);
   if (gap < kClose || sees(*t, gap)) {
     mode = kCharging;
     // Aim where the car will be by the time it gets there, and arrive faster than it.
@@ -209,7 +215,7 @@ void PoliceDriver::fixedUpdate() {
     pushing_ = gap < kPushGap ? pushing_ + dt : 0;
     if (pushing_ > kPushTime) {
       pushing_ = 0;
-      backOff_ = backOffTime;
+      backOff_ = backOffTime + kBackOffMore;
     }
   } else {
     mode = kStreets;
