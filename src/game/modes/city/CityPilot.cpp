@@ -12,7 +12,7 @@ namespace zv::game {
 namespace {
 constexpr float kKmh = 3.6f;
 constexpr float kReach = 4;         // m from a point where it counts as passed
-constexpr float kHorizon = 80;      // m of way ahead it reads for corners
+constexpr float kHorizon = 160;     // m of way ahead it reads for corners
 constexpr float kCornerRadius = 9;  // m, the radius it makes a right-angle turn with
 
 float flat(Vec3 a, Vec3 b) {
@@ -138,7 +138,7 @@ void CityPilot::fixedUpdate() {
   if (speed < wanted)
     in.throttle = std::clamp((wanted - speed) * 0.5f + 0.3f, 0.0f, 1.0f);
   else if (speed > wanted + 0.8f)
-    in.brake = std::clamp((speed - wanted) * 0.25f, 0.15f, 1.0f);
+    in.brake = std::clamp((speed - wanted) * 0.4f, 0.2f, 1.0f);
   if (in.throttle > 0.5f && car->speed < 2) {
     stuckFor_ += dt;
     if (stuckFor_ > 2) {
