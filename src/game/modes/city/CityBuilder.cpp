@@ -121,10 +121,9 @@ void CityBuilder::block(Pieces& p, GameObject& root, int row, int column) {
       building(p, b, {}, 2 * inner, 2 * inner, heightFor(row, column, 0, 6, 11), seed);
       break;
     case Block::Deck: {
-      // The car park fills the block's south part; its ramp climbs from the north street (see ramps()).
-      const float depth = 2 * inner - 15;
-      GameObject& deck = p.box("Deck", b, {0, kDeckHeight * 0.5f, -inner + depth * 0.5f},
-                               {2 * inner, kDeckHeight, depth}, kConcrete);
+      // The car park's roof across the middle of the block, between its two ramps (see ramps()).
+      GameObject& deck =
+          p.box("Deck", b, {0, kDeckHeight * 0.5f, 0}, {2 * inner, kDeckHeight, kDeckRoof}, kConcrete);
       p.box("Stripe", deck, {0, kDeckHeight * 0.5f + 0.01f, 0}, {2 * inner - 2, 0.02f, 0.3f},
             Color::rgb8(240, 200, 30), false);
       break;
@@ -167,7 +166,8 @@ void CityBuilder::lamps(Pieces& p, GameObject& root) {
   for (int k = 0; k < kLines; ++k)
     for (int s = 0; s + 1 < kLines; ++s) {
       const float mid = (streetLine(s) + streetLine(s + 1)) * 0.5f;
-      lamp({mid, 0, streetLine(k) - side});
+      // Off the middle of the block, which is where alleys, ramps and the pier open onto the street.
+      lamp({mid + 8, 0, streetLine(k) - side});
     }
 }
 

@@ -86,8 +86,10 @@ std::vector<Ramp> ramps() {
       const Vec3 centre = blockCentre(r, c);
       switch (blockAt(r, c)) {
         case Block::Deck:
-          // From the street on the block's north side up onto the roof, which fills its south part.
-          out.push_back({{centre.x, 0, centre.z + kBlockHalf}, 180, 16, kDeckHeight, 8});
+          // A drive-over car park: up from the street on the block's north side, across the roof in
+          // the middle of the block, and down to the street on its south side.
+          out.push_back({{centre.x, 0, centre.z + kBlockHalf}, 180, kDeckRamp, kDeckHeight, 8});
+          out.push_back({{centre.x, 0, centre.z - kBlockHalf}, 0, kDeckRamp, kDeckHeight, 8});
           break;
         case Block::Park:
           // A kicker across the middle of every park block, pointing a different way in each.

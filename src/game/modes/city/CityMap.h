@@ -63,7 +63,9 @@ struct SpawnPoint {
   Vec3 volumeCentre, volumeSize;  // the respawn volume below the edge it serves (m)
 };
 
-inline constexpr float kDeckHeight = 3.5f;  // m, roof of a car park
+inline constexpr float kDeckHeight = 3.5f;                          // m, roof of a car park
+inline constexpr float kDeckRamp = 13;                              // m, run of each of its ramps
+inline constexpr float kDeckRoof = 2 * kBlockHalf - 2 * kDeckRamp;  // m, depth of its roof
 
 Block blockAt(int row, int column);
 Vec3 blockCentre(int row, int column);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/physics/RigidBody.h"
 #include "game/modes/city/CityRoutes.h"
 #include "vehicle/CarController.h"
 
@@ -40,13 +41,30 @@ void CityPilot::describe(ClassBuilder<CityPilot>& b) {
   b.field("point", &CityPilot::point);
   b.field("finished", &CityPilot::finished);
   b.field("laps", &CityPilot::laps);
+  b.readOnly("position", [](const CityPilot& p) { return p.object().position(); });
   b.op("engage", &CityPilot::engage);
   b.op("release", &CityPilot::release);
+  b.op("begin", &CityPilot::begin);
 }
 
 void CityPilot::engage() {
   on = true;
   finished = false;
+}
+
+void CityPilot::begin() {
+  const auto& way = city::route(route);
+  auto* car = object().getComponent<CarController>();
+  if (way.size() < 2 || !car) return;
+  Vec3 dir = way[1] - way[0];
+  engine().teleport(object(), way[0] + Vec3{0, 0.3f, 0}, Quat::yaw(std::atan2(dir.x, dir.z) * kRadToDeg));
+  if (RigidBody* body = car->rigidBody()) {
+    body->setVelocity({});
+    body->setAngularVelocity({});
+  }
+  point = 1;
+  laps = 0;
+  engage();
 }
 
 void CityPilot::release() {

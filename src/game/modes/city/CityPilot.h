@@ -17,7 +17,7 @@ namespace zv::game {
 
 class CityPilot : public Component {
  public:
-  std::string route = "coins";
+  std::string route = "ring";
   bool loop = false;
   bool on = false;
   float topSpeed = 95;   // km/h
@@ -31,6 +31,8 @@ class CityPilot : public Component {
 
   void fixedUpdate() override;
   void engage();
+  // Puts the car at the start of the way, facing along it and standing, and engages.
+  void begin();
   void release();
 
   static void describe(ClassBuilder<CityPilot>& b);

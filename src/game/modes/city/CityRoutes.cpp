@@ -1,8 +1,10 @@
 #include "game/modes/city/CityRoutes.h"
 
+#include <cstdlib>
 #include <string>
 
 #include "game/modes/city/CityMap.h"
+#include "game/modes/free/CoinPlaces.h"
 
 namespace zv::game::city {
 
@@ -23,7 +25,23 @@ const std::vector<Vec3> kNone;
 
 const std::vector<Vec3>& route(std::string_view name) {
   if (name == "ring") return kRing;
-  if (name == "coins") return kCoins;
+  // "coinN": from the coin's approach through the coin and a little on.
+  static std::vector<std::vector<Vec3>> legs;
+  if (legs.empty()) {
+    const auto& places = coinPlaces();
+    const auto& from = coinApproaches();
+    for (size_t i = 0; i < places.size() && i < from.size(); ++i) {
+      Vec3 dir = places[i] - from[i];
+      dir.y = 0;
+      dir = dir.normalized();
+      legs.push_back({from[i], places[i], places[i] + dir * 8});
+    }
+  }
+  if (name.starts_with("coin")) {
+    const std::string n(name.substr(4));
+    const int k = n.empty() || n.size() > 3 ? 0 : std::atoi(n.c_str());
+    if (k >= 1 && static_cast<size_t>(k) <= legs.size()) return legs[static_cast<size_t>(k) - 1];
+  }
   return kNone;
 }
 

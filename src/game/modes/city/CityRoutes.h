@@ -1,6 +1,6 @@
 #pragma once
-// Ways through the city for the driving checks: "coins" passes every coin of free roam from the free
-// roam start, "ring" laps the outer streets from the police chase start. Points are on the street
+// Ways through the city for the driving checks: "ring" laps the outer streets from the police chase
+// start; "coin1" … lead from each free-roam coin's approach through the coin. Points are on the street
 // surface (or a roof), in driving order.
 #include <string_view>
 #include <vector>

@@ -9,5 +9,7 @@
 namespace zv::game {
 
 const std::vector<Vec3>& coinPlaces();
+// For each coin, a place on the ground from which a driver can reach it straight on.
+const std::vector<Vec3>& coinApproaches();
 
 }  // namespace zv::game

@@ -24,10 +24,14 @@ constexpr float kRolledUp = 0.35f;    // the car's up axis below this height cou
 constexpr float kRolledTime = 1.5f;   // s
 constexpr float kPassed = 9;          // m from a crossroads where it aims at the next one
 constexpr float kFallen = -2.5f;      // m: this low it went into the water or off the land
-constexpr float kRunUp = 10;          // m from the car where backing off ends
-constexpr float kBackOffMore = 1;     // s it may back off beyond backOffTime to get its run-up
-constexpr float kPushGap = 5.5f;      // m between the cars' centres while it leans on the car
-constexpr float kPushTime = 0.5f;     // s of leaning before it backs off for another run
+constexpr float kRunUp = 6.5f;        // m from the car where backing off ends
+constexpr float kBackOffMore = 0.4f;  // s it may back off beyond backOffTime to get its run-up
+constexpr float kFreed = 8;           // m from where it last got stuck that counts as free of it
+constexpr int kUnsticksBeforeReset = 3;
+constexpr float kFlank = 7;        // m off the car's place a flanking approach aims
+constexpr float kFlankUntil = 11;  // m from the car where the flank gives way to the ram
+constexpr float kPushGap = 5.5f;   // m between the cars' centres while it leans on the car
+constexpr float kPushTime = 0.5f;  // s of leaning before it backs off for another run
 
 float flat(Vec3 a, Vec3 b) {
   return std::hypot(a.x - b.x, a.z - b.z);
@@ -47,8 +51,10 @@ void PoliceDriver::describe(ClassBuilder<PoliceDriver>& b) {
   b.field("startDelay", &PoliceDriver::startDelay).min(0);
   b.field("backOffTime", &PoliceDriver::backOffTime).min(0);
   b.field("sightRange", &PoliceDriver::sightRange).min(0);
+  b.field("side", &PoliceDriver::side);
   b.readOnly("mode", [](const PoliceDriver& p) { return p.mode; });
   b.readOnly("rams", [](const PoliceDriver& p) { return p.rams; });
+  b.readOnly("position", [](const PoliceDriver& p) { return p.object().position(); });
   b.readOnly("recovered", [](const PoliceDriver& p) { return p.recovered; });
 }
 
@@ -165,9 +171,9 @@ void PoliceDriver::fixedUpdate() {
   GameObject* t = hunted();
   CarController* prey = t ? t->getComponent<CarController>() : nullptr;
   if (clock_ < startDelay || !t || (prey && !prey->canControl)) {
-    // The countdown, or the chase is over: wait on the brake.
+    // The countdown, or the chase is over: wait on the handbrake (the foot brake would back it up).
     mode = kWaiting;
-    in.brake = 1;
+    in.handbrake = 1;
     car_->setDriverInput(in);
     return;
   }
@@ -198,7 +204,8 @@ void PoliceDriver::fixedUpdate() {
     reverse_ -= dt;
     mode = kUnsticking;
     in.brake = 1;
-    in.steer = -std::clamp(bearing(object(), at) * steerGain, -1.0f, 1.0f);
+    // Each time the other way, so that a corner it keeps hitting is left behind.
+    in.steer = (unsticks_ % 2 ? 1.0f : -1.0f) * (bearing(object(), at) > 0 ? 1.0f : -1.0f);
     car_->setDriverInput(in);
     return;
   }
@@ -207,12 +214,15 @@ void PoliceDriver::fixedUpdate() {
     mode = kCharging;
     // Aim where the car will be by the time it gets there, and arrive faster than it.
     const float lead = std::min(gap / 30.0f, 1.2f);
-    const Vec3 aim = at + Vec3{targetVelocity_.x, 0, targetVelocity_.z} * lead;
+    Vec3 aim = at + Vec3{targetVelocity_.x, 0, targetVelocity_.z} * lead;
+    // Each car comes in from its own side until it is close, so the pack surrounds the car
+    // instead of queueing behind one another.
+    if (gap > kFlankUntil) aim = aim + Quat::yaw(side).rotate({0, 0, kFlank});
     const float vt = std::hypot(targetVelocity_.x, targetVelocity_.z);
     const float wanted = std::min(maxSpeed, std::sqrt(vt * vt + 2 * kBraking * gap) * kKmh + kRamSpeed);
     drive(aim, wanted, in);
     // Leaning on the car does no harm: pull back and come again.
-    pushing_ = gap < kPushGap ? pushing_ + dt : 0;
+    pushing_ = gap < kPushGap && car_->speed < kStuckSpeed ? pushing_ + dt : 0;
     if (pushing_ > kPushTime) {
       pushing_ = 0;
       backOff_ = backOffTime + kBackOffMore;
@@ -228,6 +238,22 @@ void PoliceDriver::fixedUpdate() {
     if (stuckFor_ > kStuckTime) {
       stuckFor_ = 0;
       reverse_ = kReverseTime;
+      // Stuck again and again in the same place: give up on it and take up the hunt from the
+      // nearest crossroads (a car the player cannot see then, as it is well away from them).
+      if (flat(object().position(), stuckAt_) > kFreed) unsticks_ = 0;
+      stuckAt_ = object().position();
+      if (++unsticks_ >= kUnsticksBeforeReset) {
+        unsticks_ = 0;
+        reverse_ = 0;
+        ++recovered;
+        const Vec3 back = city::node(city::nearestNode(object().position())) + Vec3{0, 0.6f, 0};
+        const Vec3 to = at - back;
+        engine().teleport(object(), back, Quat::yaw(std::atan2(to.x, to.z) * kRadToDeg));
+        if (RigidBody* body = car_->rigidBody()) {
+          body->setVelocity({});
+          body->setAngularVelocity({});
+        }
+      }
     }
   } else {
     stuckFor_ = 0;

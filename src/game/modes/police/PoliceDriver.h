@@ -26,8 +26,9 @@ class PoliceDriver : public Component {
   float cornerSpeed = 38;    // km/h through a crossroads where it turns
   float steerGain = 2.2f;    // steer per radian of heading error
   float startDelay = 4;      // s
-  float backOffTime = 1.4f;  // s of reversing after a hit
+  float backOffTime = 0.6f;  // s of reversing after a hit
   float sightRange = 120;    // m, how far it sees the car down a street
+  float side = 0;            // degrees, compass side of the car it closes in from
 
   // State (read only).
   int mode = kWaiting;
@@ -54,6 +55,8 @@ class PoliceDriver : public Component {
   float reverse_ = 0;   // s of reversing out left
   float rolledFor_ = 0;
   float pushing_ = 0;  // s close against the car
+  int unsticks_ = 0;   // times in a row it reversed out near the same place
+  Vec3 stuckAt_;
   Vec3 lastTarget_;
   bool hasLast_ = false;
   Vec3 targetVelocity_;  // m/s, measured from its positions
