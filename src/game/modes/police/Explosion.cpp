@@ -17,14 +17,15 @@ void Explosion::update() {
   clock_ += engine().time().dt();
   const float k = std::min(clock_ / duration, 1.0f);
   if (fire) {
-    const float s = 1 + 7 * k;
+    const float s = 1 + 4.5f * k;
     fire->setLocalScale({s, s * 0.8f, s});
     if (k >= 1 && fire->activeSelf()) fire->setActive(false);
   }
   if (smoke) {
-    const float s = 1 + 4 * std::min(clock_ / 3, 1.0f);
+    // The smoke starts small inside the fireball and rises and spreads above the wreck.
+    const float s = 0.3f + 2.2f * std::min(clock_ / 3, 1.0f);
     smoke->setLocalScale({s, s, s});
-    smoke->setLocalPosition({0, 1.5f + std::min(clock_, 4.0f), 0});
+    smoke->setLocalPosition({0, 2 + 1.5f * std::min(clock_, 4.0f), 0});
   }
 }
 
