@@ -16,6 +16,18 @@ echo "== release build"
 ./scripts/build.sh release
 (cd build && ctest --output-on-failure -j "$jobs")
 
+echo "== package"
+# The .deb as a player gets it: unpacked into a temporary root and run from there, so the binary
+# must find its assets by where it is installed, not by where it was built.
+rm -f build/zorvanti_*.deb
+(cd build && cpack -G DEB >/dev/null)
+pkgroot=$(mktemp -d)
+trap 'rm -rf "$pkgroot"' EXIT
+dpkg-deb -x build/zorvanti_*.deb "$pkgroot"
+"$pkgroot/usr/bin/zorvanti" --demo --save "$pkgroot/progress.db" --screenshot "$pkgroot/demo.png" >/dev/null
+test -s "$pkgroot/demo.png"
+echo "installed package runs the demo"
+
 echo "== sanitizer build"
 ./scripts/build.sh asan
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

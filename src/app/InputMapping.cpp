@@ -52,6 +52,10 @@ Key keyFromScancode(SDL_Scancode code) {
   }
 }
 
+void InputMapper::bindKey(SDL_Scancode code, Key key) {
+  if (code >= 0 && code < SDL_NUM_SCANCODES) bound_[code] = key;
+}
+
 void InputMapper::setWindowSize(int w, int h) {
   windowW_ = w > 0 ? w : 1;
   windowH_ = h > 0 ? h : 1;
@@ -118,7 +122,9 @@ bool InputMapper::handle(const SDL_Event& e, Input& in) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       if (e.key.repeat) return false;
-      Key k = keyFromScancode(e.key.keysym.scancode);
+      SDL_Scancode code = e.key.keysym.scancode;
+      Key k = code >= 0 && code < SDL_NUM_SCANCODES && bound_[code] != Key::Count ? bound_[code]
+                                                                                  : keyFromScancode(code);
       if (k == Key::Count) return false;
       in.keyEvent(k, e.type == SDL_KEYDOWN);
       return true;
