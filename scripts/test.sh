@@ -7,10 +7,17 @@ cd "$(dirname "$0")/.."
 jobs=${ZORVANTI_JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 echo "== format"
-mapfile -t sources < <(git ls-files -- 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h' 2>/dev/null || true)
-if [ ${#sources[@]} -gt 0 ]; then
-  clang-format --dry-run -Werror "${sources[@]}"
+# A check that cannot see the files must not pass as if they were clean.
+if ! listed=$(git ls-files -- 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h'); then
+  echo "format check: cannot list the source files (git ls-files failed; run from a git checkout)" >&2
+  exit 1
 fi
+if [ -z "$listed" ]; then
+  echo "format check: git lists no source files to check" >&2
+  exit 1
+fi
+mapfile -t sources <<<"$listed"
+clang-format --dry-run -Werror "${sources[@]}"
 
 echo "== release build"
 ./scripts/build.sh release

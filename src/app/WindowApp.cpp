@@ -167,13 +167,13 @@ int runWindow(const Options& options, Clock::time_point processStart) {
     int dw = 0, dh = 0;
     context.drawableSize(dw, dh);
     renderer.render(*engine, dw, dh, 0);
-    bool last = !running || (options.frames > 0 && frame + 1 >= options.frames);
-    if (last && !options.screenshot.empty()) {
+    bool lastFrame = !running || (options.frames > 0 && frame + 1 >= options.frames);
+    if (lastFrame && !options.screenshot.empty()) {
       // The window's own last frame, read back before it is shown.
       std::vector<uint8_t> pixels;
       render::readPixels(0, dw, dh, pixels);
-      if (auto e = render::writePng(options.screenshot, dw, dh, pixels); !e.empty())
-        std::fprintf(stderr, "zorvanti: screenshot: %s\n", e.c_str());
+      if (auto err = render::writePng(options.screenshot, dw, dh, pixels); !err.empty())
+        std::fprintf(stderr, "zorvanti: screenshot: %s\n", err.c_str());
     }
     SDL_GL_SwapWindow(context.window());
     if (frame == 0) {

@@ -46,8 +46,8 @@ Mat4 worldMatrix(const GameObject& o) {
   return o.parent() ? worldMatrix(*o.parent()) * local : local;
 }
 
-SceneRenderer::SceneRenderer(Log& log, MeshCache& meshes, TextureCache& textures, FontSet& fonts)
-    : log_(log), meshes_(meshes), textures_(textures), fonts_(fonts) {}
+SceneRenderer::SceneRenderer(MeshCache& meshes, TextureCache& textures, FontSet& fonts)
+    : meshes_(meshes), textures_(textures), fonts_(fonts) {}
 
 SceneRenderer::~SceneRenderer() {
   if (shadowFbo_) gl::DeleteFramebuffers(1, &shadowFbo_);
@@ -350,7 +350,6 @@ bool SceneRenderer::draw(World& world, int vx, int vy, int vw, int vh, Batch2D& 
   gl::Disable(GL_CULL_FACE);
   gl::Disable(GL_DEPTH_TEST);
   gl::Disable(GL_SCISSOR_TEST);
-  (void)log_;
   return true;
 }
 

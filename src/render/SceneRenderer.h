@@ -28,7 +28,7 @@ Mat4 worldMatrix(const GameObject& object);
 
 class SceneRenderer {
  public:
-  SceneRenderer(Log& log, MeshCache& meshes, TextureCache& textures, FontSet& fonts);
+  SceneRenderer(MeshCache& meshes, TextureCache& textures, FontSet& fonts);
   ~SceneRenderer();
   std::string init();
 
@@ -61,7 +61,6 @@ class SceneRenderer {
   void drawItems(const std::vector<Item*>& items, bool transparent);
   void drawLabels(World& world, const Mat4& viewProj, Batch2D& batch, const Shader& uiShader);
 
-  Log& log_;
   MeshCache& meshes_;
   TextureCache& textures_;
   FontSet& fonts_;

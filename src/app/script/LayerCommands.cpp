@@ -1,4 +1,5 @@
-// Script commands that belong to later layers; each layer replaces its stand-in here.
+// The script commands beyond the core ones: driving the player's car, the ad network stand-in and the
+// control settings. The runner registers them after its own commands and checks.
 #include "app/script/AdCommands.h"
 #include "app/script/ControlCommands.h"
 #include "app/script/DrivingCommands.h"

@@ -54,9 +54,9 @@ struct RayOptions {
 class PhysicsStepListener {
  public:
   virtual ~PhysicsStepListener() = default;
-  virtual void beforePhysicsStep(float dt) { (void)dt; }
+  virtual void beforePhysicsStep(float /*dt*/) {}
   virtual void physicsSubstep(float h) = 0;
-  virtual void afterPhysicsStep(float dt) { (void)dt; }
+  virtual void afterPhysicsStep(float /*dt*/) {}
 };
 
 class PhysicsWorld : public EngineSystem {

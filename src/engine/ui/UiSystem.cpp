@@ -47,8 +47,7 @@ bool UiSystem::touchOnUi(int touchId) const {
   return false;
 }
 
-void UiSystem::process(World& world, const Input& input, Log& log) {
-  (void)log;
+void UiSystem::process(World& world, const Input& input) {
   for (auto& t : input.touches()) {
     auto press =
         std::find_if(presses_.begin(), presses_.end(), [&](const Press& p) { return p.touchId == t.id; });

@@ -12,12 +12,11 @@ namespace zv {
 
 class World;
 class Input;
-class Log;
 
 class UiSystem {
  public:
   // Frame step 1, after input is sampled.
-  void process(World& world, const Input& input, Log& log);
+  void process(World& world, const Input& input);
 
   // The topmost shown button under the point (usable or not), or nullptr.
   Button* buttonAt(World& world, Vec2 point) const;

@@ -12,7 +12,7 @@ void registerAdsClasses(Registry& registry) {
   registry.add<reklamkontrol>("reklamkontrol");
   registry.add<reklamcek>("reklamcek");
   registry.add<geciscek>("geciscek");
-  registry.add<ADSCOMİNGMANAGER>("ADSCOMİNGMANAGER");
+  registry.add<ADSCOMINGMANAGER>("ADSCOMİNGMANAGER");
   registry.add<adssay>("adssay");
 }
 

@@ -1,6 +1,7 @@
 #include "game/ingame/StartCount.h"
 
 #include "engine/core/Engine.h"
+#include "game/modes/common/RunCore.h"
 
 namespace zv::game {
 
@@ -45,6 +46,7 @@ Routine StartCount::handOver() {
   if (startcams) world().destroy(*startcams);
   world().destroy(object());
   for (auto& o : ActiveList) setShown(o, true);
+  if (auto* run = world().findObjectOfType<RunCore>()) run->startDriving();
 }
 
 void StartCount::describe(ClassBuilder<StartCount>& b) {

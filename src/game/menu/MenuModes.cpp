@@ -4,18 +4,10 @@
 #include "engine/core/Engine.h"
 #include "game/menu/Menu.h"
 #include "game/menu/SocialLinks.h"
+#include "game/modes/common/Presets.h"
 #include "vehicle/VehicleSettings.h"
 
 namespace zv::game {
-
-namespace {
-
-// The car package's behaviour presets, by their number in its preset list.
-constexpr int kParkingPreset = 0;
-constexpr int kRacingPreset = 1;
-constexpr int kDriftPreset = 2;
-
-}  // namespace
 
 void Menu::hideMenuPanels() {
   for (auto* panel : {&money, &menu, &park, &drift, &wheel, &modified}) setShown(*panel, false);
@@ -28,7 +20,7 @@ void Menu::Parking() {
   // The gearbox is left as the last mode set it.
   if (carset) {
     carset->setControlMode(ControlMode::SteeringWheel);
-    carset->selectPreset(kParkingPreset);
+    carset->selectPreset(presets::kParking);
   }
   playClick();
   setShown(menu, false);
@@ -43,7 +35,7 @@ void Menu::Drifting() {
   if (carset) {
     carset->automaticGear = true;
     carset->setControlMode(ControlMode::Buttons);
-    carset->selectPreset(kDriftPreset);
+    carset->selectPreset(presets::kDrift);
   }
   playClick();
   for (auto* panel : {&money, &menu, &park}) setShown(*panel, false);
@@ -60,7 +52,7 @@ Routine Menu::modeRoutine(std::string_view scene) {
   if (carset) {
     carset->automaticGear = true;
     carset->setControlMode(ControlMode::Buttons);
-    carset->selectPreset(kRacingPreset);
+    carset->selectPreset(presets::kRacing);
   }
   playClick();
   hideMenuPanels();

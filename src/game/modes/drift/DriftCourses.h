@@ -2,10 +2,11 @@
 // The 18 drift courses, from a wide first slide to a narrow hairpin maze, each a path on the one drift
 // map (see CoursePath.h for the moves). Level N is driftCourse(N).
 #include "game/modes/drift/CoursePath.h"
+#include "game/progress/Keys.h"
 
 namespace zv::game {
 
-inline constexpr int kDriftCourseCount = 18;
+inline constexpr int kDriftCourseCount = keys::kLevelCount;
 inline constexpr float kRunoff = 4;  // m of gravel beside the asphalt; beyond it the level is lost
 
 // Level 1..18; any other number gives level 1's course.

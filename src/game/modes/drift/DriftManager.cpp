@@ -3,9 +3,8 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
-#include "game/modes/drift/DriftMath.h"
-#include "game/progress/Keys.h"
-#include "game/progress/Money.h"
+#include "game/modes/common/Presets.h"
+#include "game/modes/drift/DriftRewards.h"
 #include "vehicle/VehicleSettings.h"
 
 namespace zv::game {
@@ -47,24 +46,16 @@ void DriftManager::describe(ClassBuilder<DriftManager>& b) {
 }
 
 void DriftManager::start() {
-  auto* ads = world().findObjectOfType<reklamkontrol>();
-  reklamcode = ads ? ads->object().getRef<reklamkontrol>() : Ref<reklamkontrol>();
   GameObject* levels = world().find("Levels");
   secici = levels ? levels->getRef<drlevelsec>() : Ref<drlevelsec>();
 
-  finishf = false;
   if (currentPointText) driftc = currentPointText->color;
   pointCoefficient = 1.25f;
   carControllerScript = object().getRef<CarController>();
-  if (auto* settings = engine().system<VehicleSettings>()) settings->selectPreset(kDriftPreset);
+  if (auto* settings = engine().system<VehicleSettings>()) settings->selectPreset(presets::kDrift);
 
-  crashedsay = 0;
   col_ = false;
-  crashed = false;
-  setShown(CanvasOver, false);
-  setShown(CanvasFinish, false);
-  if (gamemusic) gamemusic->play();
-  crash = 0;
+  beginRun();
 
   for (const Ref<Text>* label : {&currentPointText, &totalPointText, &timeLeftText})
     if (*label) (*label)->object().setActive(true);
@@ -85,18 +76,8 @@ void DriftManager::update() {
   if (gameoverf) time = 0;
   if (!gameoverf && !finishf) Drifting();
   GameOverController();
-  setLabel(LifeLabel, std::to_string(crash) + "/3");
-  if (crashed) {
-    crashedsay += engine().time().dt();
-    if (crashedsay >= kGraceTime) {
-      crashed = false;
-      crashedsay = 0;
-    }
-  }
-  if (crash >= kCrashLimit) {
-    GameOver();
-    crash = 0;
-  }
+  stepHitClock(engine().time().dt());
+  checkHitLimit();
 }
 
 void DriftManager::Drifting() {
@@ -122,11 +103,7 @@ void DriftManager::GameOverController() {
 }
 
 void DriftManager::onCollisionEnter(const Contact&) {
-  if (!finishf && !crashed) {
-    ++crash;
-    if (crashses) crashses->play();
-    crashed = true;
-  }
+  countHit();
   currentDriftPoint = 0;
   if (totalPointText) totalPointText->color = Color::red();
   if (currentPointText) currentPointText->color = Color::red();
@@ -150,44 +127,13 @@ void DriftManager::onTriggerEnter(GameObject& other) {
   }
 }
 
-void DriftManager::takeControl() {
-  if (!carControllerScript) return;
-  carControllerScript->canControl = false;
-  carControllerScript->stopEngine();
-  // Without a driver the inputs keep what was last held; the car should come to rest instead.
-  carControllerScript->fuelInput = 0;
-  carControllerScript->brakeInput = 1;
-}
-
-void DriftManager::GameOver() {
-  engine().log().write("gameover");
-  if (gamemusic) gamemusic->stop();
-  gameoverf = true;
-  takeControl();
-  setShown(CanvasOver, true);
-  setShown(CanvasFinish, false);
-  cancelInvoke(kAwardTimer);
-  if (reklamcode) reklamcode->bannerAdac();
-}
-
 void DriftManager::Finish() {
   inttoplam = static_cast<int>(std::ceil(totalDriftPoint));
-  finishf = true;
-  if (gamemusic) gamemusic->stop();
-  takeControl();
-  setShown(CanvasOver, false);
-  setShown(CanvasFinish, true);
-
+  win();
   int level = secici ? secici->shownLevel() : 0;
   if (level < 1) return;  // no level shown: drive and finish, but nothing is paid or stored
-  ProgressStore& store = engine().store();
-  creditMoney(store, inttoplam / 4);
-  store.writeInt(keys::numbered("dr", level, "p"), inttoplam);
-  if (level <= 16) {
-    if (store.readInt(keys::kDrOpenLevel) <= level + 1) store.writeInt(keys::kDrOpenLevel, level + 1);
-  } else if (level == 17) {
-    store.writeInt(keys::kDrOpenLevel, keys::kLevelCount);
-  }
+  pay(driftPayout(inttoplam));
+  writeDriftProgress(engine().store(), level, inttoplam);
 }
 
 }  // namespace zv::game

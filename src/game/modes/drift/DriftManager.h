@@ -7,35 +7,37 @@
 // Points: every drifting frame starts one more award timer (first firing after 0.1 s, then every
 // 1 s, each adding 2 x pointCoefficient to the current drift). A drift is banked into the total in the
 // first frame the flag is down; a collision throws it away.
+//
+// The run itself (hits, grace, panels, music, the car taken away, the continue) is the run core's;
+// the fields it keeps (`crash`, `gameoverf`, `finishf`, `CanvasOver`, ...) are registered here under
+// the drift scene's names.
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Registry.h"
 #include "engine/ui/Widgets.h"
 #include "game/ads/reklamkontrol.h"
+#include "game/modes/common/RunCore.h"
+#include "game/modes/drift/DriftMath.h"
 #include "game/modes/drift/drlevelsec.h"
+#include "game/progress/Keys.h"
 #include "vehicle/CarController.h"
 
 namespace zv::game {
 
-class DriftManager : public Component {
+class DriftManager : public RunCore {
  public:
-  static constexpr int kCrashLimit = 3;
-  static constexpr float kGraceTime = 3;        // s after a crash in which no other crash counts
   static constexpr double kRedLabelTime = 0.5;  // s the labels stay red after a collision
   static constexpr float kClockRedAt = 3;       // s left
-  static constexpr int kDriftPreset = 2;        // the car package's loose drift handling
+  // Three crashes lose the level; a crash opens 3 s in which no other crash counts; a won level counts
+  // no crashes and shows no banner.
+  static constexpr RunRules kRules{.hitLimit = 3,
+                                   .hitGrace = 3,
+                                   .hitsAfterFinish = false,
+                                   .bannerOnFinish = false,
+                                   .levelKey = keys::kDrlevels};
 
-  Ref<Text> LifeLabel;
-  Ref<GameObject> CanvasOver;
-  Ref<GameObject> CanvasFinish;
-  bool gameoverf = false;
-  bool finishf = false;
-  bool crashed = false;
-  float crashedsay = 0;  // s into the grace period
-  Ref<AudioSource> gamemusic;
-  Ref<AudioSource> crashses;
-  int crash = 0;
+  DriftManager() : RunCore(kRules) {}
+
   float currentDriftPoint = 0;
   float totalDriftPoint = 0;
   Ref<Text> currentPointText, totalPointText;
@@ -47,7 +49,6 @@ class DriftManager : public Component {
   Ref<drlevelsec> secici;
   Ref<GameObject> driftcanvas;
   Ref<CarController> carControllerScript;
-  Ref<reklamkontrol> reklamcode;
 
   void start() override;
   void update() override;
@@ -63,11 +64,12 @@ class DriftManager : public Component {
   void GameOverController();
   void AddDriftPoint() { currentDriftPoint += pointCoefficient * 2; }
   Routine TextColor(double waitTime);
-  void GameOver();
+  void GameOver() { lose(); }
   void Finish();
   bool carDrifting() const;
   void bank();
-  void takeControl();
+  CarController* runCar() const override { return carControllerScript.get(); }
+  void onLost() override { cancelInvoke(kAwardTimer); }
 
   bool col_ = false;  // the finish was reached: "fail" volumes no longer count
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "game/modes/common/Presets.h"
 #include "game/modes/drift/DriftMath.h"
 #include "vehicle/VehicleSettings.h"
 
@@ -21,7 +22,7 @@ void fredrift::start() {
   if (currentPointText) driftc = currentPointText->color;
   pointCoefficient = 1.25f;
   carControllerScript = object().getRef<CarController>();
-  if (auto* settings = engine().system<VehicleSettings>()) settings->selectPreset(2);
+  if (auto* settings = engine().system<VehicleSettings>()) settings->selectPreset(presets::kDrift);
   if (currentPointText) currentPointText->object().setActive(true);
   if (totalPointText) totalPointText->object().setActive(true);
 }

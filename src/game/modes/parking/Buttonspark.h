@@ -1,29 +1,20 @@
 #pragma once
-// The buttons of the parking result panels. Each first asks for an interstitial and hides the
-// banner, then starts the scene load: the garage, this scene again, the next scene of the list, or
-// the next level (past the last level it stays on 18 and returns to the garage).
-#include "engine/core/Component.h"
-#include "engine/core/Ref.h"
-#include "engine/core/Registry.h"
+// The result buttons of the parking finish and game-over panels (see ResultButtons). Next2 moves on
+// from what "prklevels" holds when it is pressed.
+#include "game/ads/reklamkontrol.h"
+#include "game/modes/common/ResultButtons.h"
+#include "game/progress/Keys.h"
 
 namespace zv::game {
 
-class reklamkontrol;
-
-class Buttonspark : public Component {
+class Buttonspark : public ResultButtons {
  public:
-  Ref<reklamkontrol> reklamcode;
+  Buttonspark() : ResultButtons(keys::kPrklevels) {}
 
-  void start() override;
-  void Menu();
-  void Restart();
-  void Next();
-  void Next2();
-
-  static void describe(ClassBuilder<Buttonspark>& b);
-
- private:
-  void ads();
+  static void describe(ClassBuilder<Buttonspark>& b) {
+    b.field("reklamcode", &Buttonspark::reklamcode);
+    describeResultOps(b);
+  }
 };
 
 }  // namespace zv::game

@@ -8,7 +8,6 @@
 #include "game/ads/reklamkontrol.h"
 #include "game/modes/parking/ParkMarking.h"
 #include "game/modes/parking/ParkRewards.h"
-#include "game/progress/Keys.h"
 #include "vehicle/CarController.h"
 
 namespace zv::game {
@@ -26,9 +25,6 @@ bool shown(const Ref<GameObject>& o) {
 }  // namespace
 
 void ParkManager::start() {
-  reklamcode = Ref<reklamkontrol>();
-  if (auto* ads = world().findObjectOfType<reklamkontrol>())
-    reklamcode = ads->object().getRef<reklamkontrol>();
   signaltime = kSignalDelay;
   object().setLayer(0);
   car = object().getRef<CarController>();
@@ -38,17 +34,12 @@ void ParkManager::start() {
     car->useTurbo = false;
     car->useExhaustFlame = false;
   }
-  crashedsay = 0;
-  crashed = false;
   hideHints();
   say = kHoldSeconds;
   setMarking(marking::kWhite);
   col_ = false;
   col2_ = false;
-  setShown(CanvasOver, false);
-  setShown(CanvasFinish, false);
-  if (gamemusic) gamemusic->play();
-  crash = 0;
+  beginRun();
 }
 
 // The indicators belong to the scene's active player car, which in a parking level is the one this
@@ -75,19 +66,8 @@ void ParkManager::fixedUpdate() {
 }
 
 void ParkManager::update() {
-  if (crash != labelCount_) {
-    labelCount_ = crash;
-    label_ = std::to_string(crash) + "/" + std::to_string(kHitLimit);
-  }
-  if (LifeLabel) LifeLabel->text = label_;
   const float frame = engine().time().dt();
-  if (crashed) {
-    crashedsay += frame;
-    if (crashedsay >= kHitGrace) {
-      crashed = false;
-      crashedsay = 0;
-    }
-  }
+  stepHitClock(frame);
   if (shown(wait)) say -= frame;
   if (!col_) say = kHoldSeconds;
   if (!col2_) {
@@ -96,17 +76,11 @@ void ParkManager::update() {
     finish();
     say = kParkedHold;
   }
-  if (crash >= kHitLimit) {
-    gameOver();
-    crash = 0;
-  }
+  checkHitLimit();
 }
 
 void ParkManager::onCollisionEnter(const Contact&) {
-  if (crashed) return;
-  ++crash;
-  if (crashses) crashses->play();
-  crashed = true;
+  countHit();
 }
 
 void ParkManager::onTriggerEnter(GameObject& other) {
@@ -149,40 +123,14 @@ void ParkManager::hideHints() {
   setShown(oke, false);
 }
 
-void ParkManager::stopCar() {
-  CarController* c = car.get();
-  if (!c) return;
-  c->canControl = false;
-  c->fuelInput = 0;
-  // Held on the brake so a car that ends on a slope or still rolling stays where the run ended.
-  c->brakeInput = 1;
-  c->stopEngine();
-}
-
-void ParkManager::showBanner() {
-  if (reklamcode) reklamcode->bannerAdac();
-}
-
 void ParkManager::finish() {
   setMarking(marking::kGreen);
   hideHints();
-  if (gamemusic) gamemusic->stop();
-  stopCar();
-  setShown(CanvasOver, false);
-  setShown(CanvasFinish, true);
-  writeParkProgress(engine().store(), engine().store().readInt(keys::kPrklevels));
-  showBanner();
-}
-
-void ParkManager::gameOver() {
-  hideHints();
-  if (gamemusic) gamemusic->stop();
-  gameoverf = true;
-  stopCar();
-  setShown(CanvasOver, true);
-  setShown(CanvasFinish, false);
-  showBanner();
-  engine().log().write("gameover");
+  const int level = this->level();
+  // The finish panel's display pays the reward as it shows; the run notes it for the double offer.
+  noteReward(parkReward(level).value_or(0));
+  win();
+  writeParkProgress(engine().store(), level);
 }
 
 void ParkManager::describe(ClassBuilder<ParkManager>& b) {

@@ -1,6 +1,6 @@
 #include "game/modes/parking/ParkRewards.h"
 
-#include "game/progress/Keys.h"
+#include "game/modes/common/LevelProgress.h"
 
 namespace zv::game {
 
@@ -11,10 +11,7 @@ void writeParkProgress(ProgressStore& store, int level) {
     return;
   }
   if (store.readInt(keys::kPerfectLevel) <= level) store.writeInt(keys::kPerfectLevel, level);
-  if (level == kParkLevelCount - 1)
-    store.writeInt(keys::kOpenLevel, kParkLevelCount);
-  else if (store.readInt(keys::kOpenLevel) <= level + 1)
-    store.writeInt(keys::kOpenLevel, level + 1);
+  unlockAfter(store, keys::kOpenLevel, level);
 }
 
 }  // namespace zv::game

@@ -1,15 +1,16 @@
 #pragma once
-// What each parking level pays when its finish panel first shows, and the unlock progress a finish
-// writes. Level numbers are the "prklevels" values 1..18.
+// The parking payout table: what each level pays when its finish panel first shows, and the unlock
+// progress a finish writes. Level numbers are the "prklevels" values 1..18.
 #include <array>
 #include <cstdint>
 #include <optional>
 
 #include "engine/store/ProgressStore.h"
+#include "game/progress/Keys.h"
 
 namespace zv::game {
 
-inline constexpr int kParkLevelCount = 18;
+inline constexpr int kParkLevelCount = keys::kLevelCount;
 
 // Money paid for each level, level 1 first. The odd amounts (1163, 1892, ...) are the game's own.
 inline constexpr std::array<int32_t, kParkLevelCount> kParkRewards{1000, 1500, 1700, 1500, 1650, 1163,

@@ -1,0 +1,14 @@
+#include "game/modes/drift/DriftRewards.h"
+
+#include "game/modes/common/LevelProgress.h"
+#include "game/progress/Keys.h"
+
+namespace zv::game {
+
+void writeDriftProgress(ProgressStore& store, int level, int32_t score) {
+  if (!isLevel(level)) return;
+  store.writeInt(keys::driftScore(level), score);
+  unlockAfter(store, keys::kDrOpenLevel, level);
+}
+
+}  // namespace zv::game

@@ -1,0 +1,114 @@
+// The run core on a bare test mode: the phases a run goes through, the hit counter's grace and limit,
+// and the two outcomes the rewarded offers reach (continue once lost, pay again once after a win).
+#include <gtest/gtest.h>
+
+#include "engine/core/Registry.h"
+#include "game/modes/common/RunCore.h"
+#include "game/progress/Keys.h"
+#include "helpers/TestEngine.h"
+
+namespace zv::game {
+namespace {
+
+// A mode with no car and no scene contract: it only forwards to the core.
+class TestRun : public RunCore {
+ public:
+  TestRun() : RunCore(RunRules{.hitLimit = 2, .hitGrace = 3, .hitsAfterFinish = false}) {}
+  void start() override { beginRun(); }
+  void update() override {
+    stepHitClock(static_cast<float>(engine().time().dt()));
+    checkHitLimit();
+  }
+  void onCollisionEnter(const Contact&) override { countHit(); }
+  void won(int32_t amount) {
+    win();
+    pay(amount);
+  }
+  int lostSteps = 0;
+  int continuedSteps = 0;
+
+ private:
+  CarController* runCar() const override { return nullptr; }
+  void onLost() override { ++lostSteps; }
+  void onContinued() override { ++continuedSteps; }
+};
+
+class RunCoreTest : public ::testing::Test {
+ protected:
+  RunCoreTest() {
+    t.engine.registry().add<TestRun>("TestRun");
+    EXPECT_TRUE(t.scene(R"js({"name": "s", "objects": [
+        {"name": "Over", "active": false}, {"name": "Done", "active": false},
+        {"name": "Car", "components": [{"class": "TestRun"}]}]})js"));
+    run = t.find("Car")->getComponent<TestRun>();
+    run->CanvasOver = t.find("Over")->shared_from_this();
+    run->CanvasFinish = t.find("Done")->shared_from_this();
+    t.frames(1);
+  }
+  void hit() { run->onCollisionEnter(Contact{}); }
+  int paras() { return t.engine.store().readInt(keys::kParas); }
+
+  test::TestEngine t;
+  TestRun* run = nullptr;
+};
+
+TEST_F(RunCoreTest, HitsInsideTheGraceCountOnceAndTheLimitLoses) {
+  EXPECT_EQ(run->phase(), RunPhase::Driving);  // no countdown in the scene
+  hit();
+  hit();  // same grace period
+  EXPECT_EQ(run->crash, 1);
+  t.frames(181);  // a little over 3 s
+  EXPECT_FALSE(run->crashed);
+  hit();
+  t.frames(1);
+  EXPECT_EQ(run->phase(), RunPhase::Lost);
+  EXPECT_TRUE(run->gameoverf);
+  EXPECT_EQ(run->crash, 0);  // counted again from nothing after the loss
+  EXPECT_EQ(run->lostSteps, 1);
+  EXPECT_TRUE(t.find("Over")->activeSelf());
+  EXPECT_FALSE(t.find("Done")->activeSelf());
+}
+
+TEST_F(RunCoreTest, ContinueOnlyALostRun) {
+  run->continueRun(1);  // still driving: nothing happens
+  EXPECT_EQ(run->continuedSteps, 0);
+  EXPECT_EQ(run->crash, 0);
+
+  hit();
+  t.frames(181);
+  hit();
+  t.frames(1);
+  ASSERT_EQ(run->phase(), RunPhase::Lost);
+  run->continueRun(1);
+  EXPECT_EQ(run->phase(), RunPhase::Continued);
+  EXPECT_TRUE(run->driving());
+  EXPECT_EQ(run->crash, 1);
+  EXPECT_EQ(run->continuedSteps, 1);
+  EXPECT_FALSE(t.find("Over")->activeSelf());
+
+  // An offer that works on the fields instead moves the phase the same way.
+  t.frames(181);
+  hit();
+  t.frames(1);
+  ASSERT_EQ(run->phase(), RunPhase::Lost);
+  run->gameoverf = false;
+  EXPECT_EQ(run->phase(), RunPhase::Continued);
+}
+
+TEST_F(RunCoreTest, TheDoublePaysOnceAndOnlyAfterAWin) {
+  EXPECT_FALSE(run->payAgain(100));
+  EXPECT_EQ(paras(), 0);
+  run->won(250);
+  EXPECT_EQ(run->phase(), RunPhase::Finished);
+  EXPECT_EQ(run->reward(), 250);
+  EXPECT_EQ(paras(), 250);
+  EXPECT_TRUE(run->payAgain(run->reward()));
+  EXPECT_FALSE(run->payAgain(run->reward()));
+  EXPECT_EQ(paras(), 500);
+  // This mode counts no hits once won.
+  hit();
+  EXPECT_EQ(run->crash, 0);
+}
+
+}  // namespace
+}  // namespace zv::game
