@@ -30,3 +30,20 @@ expect active @CanvasOver
 expect hidden @CanvasFinish
 expect pref paras == 700
 expect text @HudCanvas/Hud/Health/Value == "0"
+
+# The result buttons: each asks for an interstitial and hides the banner, then leaves.
+wait 2
+tap @CanvasOver/Restart
+expect ad interstitial
+expect no ad banner
+ads skip
+wait 0.3
+expect scene == police
+expect hidden @CanvasOver
+wait 1
+set PoliceManager.health = 0
+frames 2
+tap @CanvasOver/Garage
+expect no ad banner
+wait 0.3
+expect scene == Garage

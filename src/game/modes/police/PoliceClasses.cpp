@@ -6,6 +6,7 @@
 #include "game/modes/free/CoinSpin.h"
 #include "game/modes/free/coin.h"
 #include "game/modes/free/freespawn.h"
+#include "game/modes/police/Buttonspolice.h"
 #include "game/modes/police/Explosion.h"
 #include "game/modes/police/LightBar.h"
 #include "game/modes/police/Paraverpolice.h"
@@ -17,6 +18,7 @@ namespace zv::game {
 void registerPoliceFreeClasses(Registry& registry) {
   registry.add<PoliceManager>("PoliceManager");
   registry.add<Paraverpolice>("Paraverpolice");
+  registry.add<Buttonspolice>("Buttonspolice");
   registry.add<PoliceDriver>("PoliceDriver");
   registry.add<LightBar>("LightBar");
   registry.add<Explosion>("Explosion");

@@ -4,11 +4,11 @@
 #include <random>
 #include <string>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/World.h"
 #include "engine/ui/Widgets.h"
 #include "game/ads/reklamkontrol.h"
-#include "game/progress/Money.h"
 #include "vehicle/CarController.h"
 
 namespace zv::game {
@@ -19,11 +19,13 @@ std::string whole(float v) {
 }
 }  // namespace
 
+PoliceManager::PoliceManager() : RunCore(RunRules{0, 0, true, true, {}}) {}
+
 void PoliceManager::start() {
-  reklamcode = Ref<reklamkontrol>();
-  if (auto* ads = world().findObjectOfType<reklamkontrol>())
-    reklamcode = ads->object().getRef<reklamkontrol>();
   carControllerScript = object().getRef<CarController>();
+  CanvasFinish = finish;
+  CanvasOver = gameover;
+  beginRun();  // finds the ad controller, hides both panels, starts the music
   if (patlamafx) patlamafx->setActive(false);
   health = kHealth;
   time = static_cast<float>(std::uniform_int_distribution<int>(kMinTime, kTimeEnd - 1)(engine().random()));
@@ -42,15 +44,16 @@ void PoliceManager::fixedUpdate() {
     if (healthtex) healthtex->text = whole(health);
     if (healthslider) healthslider->value = health;
     if (patlamafx) patlamafx->setActive(true);
-    engine().log().write("gameover");
-    endChase(gameover);
+    lose();  // "gameover" in the log, the car stopped, the game-over panel, the banner
+    endChase();
     return;
   }
   if (time <= 0) {
     time = 0;
     // The reward the finish panel shows, credited before the panel reads the balance.
-    creditMoney(engine().store(), kEscapeReward);
-    endChase(finish);
+    pay(kEscapeReward);
+    win();  // the car stopped, the finish panel, the banner
+    endChase();
     return;
   }
   time -= engine().time().fixedDt();
@@ -63,19 +66,10 @@ void PoliceManager::onCollisionEnter(const Contact& contact) {
   health -= static_cast<float>(std::uniform_int_distribution<int>(0, kMaxDamage)(engine().random()));
 }
 
-void PoliceManager::endChase(const Ref<GameObject>& panel) {
+void PoliceManager::endChase() {
   ended_ = true;
-  if (CarController* car = carControllerScript.get()) {
-    car->canControl = false;
-    car->fuelInput = 0;
-    car->engineRunning = false;
-  }
-  if (panel) panel->setActive(true);
   world().destroy(*this);
-  if (reklamcode) {
-    reklamcode->interstitialAd();
-    reklamcode->bannerAdac();
-  }
+  if (reklamcode) reklamcode->interstitialAd();
 }
 
 void PoliceManager::describe(ClassBuilder<PoliceManager>& b) {
@@ -89,6 +83,9 @@ void PoliceManager::describe(ClassBuilder<PoliceManager>& b) {
   b.field("patlamafx", &PoliceManager::patlamafx);
   b.field("carControllerScript", &PoliceManager::carControllerScript);
   b.field("reklamcode", &PoliceManager::reklamcode);
+  b.field("gamemusic", &PoliceManager::gamemusic);
+  b.field("gameoverf", &PoliceManager::gameoverf);
+  b.field("finishf", &PoliceManager::finishf);
 }
 
 }  // namespace zv::game

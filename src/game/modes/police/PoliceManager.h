@@ -9,9 +9,11 @@
 // When both reach 0 in the same step only the bust happens: one panel and one interstitial. The
 // escape credits its reward of 5000 once, as the finish panel shows (Paraverpolice counts it up to a
 // balance that already holds it).
-#include "engine/core/Component.h"
+//
+// The end-of-run steps are the run core's (contacts never lose a chase by count: its health does).
 #include "engine/core/Ref.h"
 #include "engine/core/Registry.h"
+#include "game/modes/common/RunCore.h"
 #include "game/modes/free/CarEntry.h"
 
 namespace zv {
@@ -22,10 +24,10 @@ class Text;
 
 namespace zv::game {
 
-class reklamkontrol;
-
-class PoliceManager : public Component {
+class PoliceManager : public RunCore {
  public:
+  PoliceManager();
+
   static constexpr int kMinTime = 75;    // s, smallest drawn time
   static constexpr int kTimeEnd = 150;   // s, exclusive upper bound of the draw
   static constexpr float kHealth = 100;  // at the start
@@ -41,7 +43,7 @@ class PoliceManager : public Component {
   float health = kHealth;
   Ref<GameObject> patlamafx;
   Ref<CarController> carControllerScript;
-  Ref<reklamkontrol> reklamcode;
+  // `reklamcode`, the live ad controller, and `gamemusic` come from the run core.
 
   void start() override;
   void fixedUpdate() override;
@@ -50,7 +52,8 @@ class PoliceManager : public Component {
   static void describe(ClassBuilder<PoliceManager>& b);
 
  private:
-  void endChase(const Ref<GameObject>& panel);
+  CarController* runCar() const override { return carControllerScript.get(); }
+  void endChase();
   CarEntry touching_;  // what the car touched in the last step, so a contact counts once
   bool ended_ = false;
 };
