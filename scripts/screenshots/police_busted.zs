@@ -4,6 +4,6 @@ ads fill off
 load police
 wait 30
 set PoliceManager.health = 0
-wait 0.5
+wait 0.35
 expect active @CanvasOver
 expect active @Explosion
