@@ -9,3 +9,9 @@ frames 4
 expect log "spawn"
 expect field CarController.speed > 25
 expect pref paras == 0
+# The map shows the city from above with the car's icon, and hides again.
+tap @HudCanvas/Hud/MapButton
+expect active @MapCamera
+expect field @MapIcon:mapcamico.Player == Player(Drift)
+tap @HudCanvas/Hud/MapButton
+expect hidden @MapCamera
