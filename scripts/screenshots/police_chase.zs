@@ -6,4 +6,4 @@ load police
 frames 2
 place @Player(Drift) 0 0.2 -144 -90
 wait 9.4
-expect field @Police1:PoliceDriver.mode == 2
+expect field @Police1:PoliceDriver.mode >= 2

@@ -101,6 +101,15 @@ bool InputMapper::handle(const SDL_Event& e, Input& in) {
                    toReference(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
       in.touchUp(kMouseTouchId);
       return true;
+    case SDL_MOUSEWHEEL: {
+      if (e.wheel.which == SDL_TOUCH_MOUSEID || e.wheel.y == 0) return false;
+      int mx = 0, my = 0;
+      SDL_GetMouseState(&mx, &my);
+      float notches =
+          static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y);
+      in.wheelEvent(toReference(static_cast<float>(mx), static_cast<float>(my)), notches);
+      return true;
+    }
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {

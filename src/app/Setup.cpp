@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "app/Setup.h"
+#include "engine/net/HttpClient.h"
 #include "engine/store/SqliteStore.h"
 #include "engine/store/StorePath.h"
 
@@ -54,6 +55,7 @@ std::unique_ptr<Engine> makeEngine(const Options& options, std::unique_ptr<Progr
   engine->settings().loadFile(assets + "/settings.json", engine->log());
   registerAllClasses(engine->registry());
   addAllSystems(*engine);
+  if (auto* http = engine->system<HttpClient>(); http && options.headless) http->paceTo(&engine->time());
   engine->scenes().loadList();
   return engine;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/DesktopConfig.h"
+#include "app/FocusPause.h"
 #include "app/GlContext.h"
 #include "app/InputMapping.h"
 #include "app/SdlAudioDevice.h"
@@ -113,6 +114,7 @@ int runWindow(const Options& options, Clock::time_point processStart) {
 
   InputMapper mapper;
   for (auto& [code, key] : config.keys) mapper.bindKey(code, key);
+  FocusPause focusPause;
   int winW = config.width, winH = config.height;
   SDL_GetWindowSize(context.window(), &winW, &winH);
   mapper.setWindowSize(winW, winH);
@@ -128,6 +130,12 @@ int runWindow(const Options& options, Clock::time_point processStart) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       if (e.type == SDL_QUIT) running = false;
+      if (e.type == SDL_WINDOWEVENT) {
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+          focusPause.focusLost(*engine);
+        else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+          focusPause.focusGained(*engine);
+      }
       if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         SDL_GetWindowSize(context.window(), &winW, &winH);
         mapper.setWindowSize(winW, winH);

@@ -6,7 +6,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/physics/RigidBody.h"
-#include "vehicle/CarInternals.h"
 #include "vehicle/DrivingPreset.h"
 #include "vehicle/VehicleSettings.h"
 
@@ -18,85 +17,123 @@ constexpr float kSleepSpeed = 0.1f;  // m/s and rad/s: a car this still may fall
 
 void CarController::describe(ClassBuilder<CarController>& b) {
   using C = CarController;
+  auto engineOf = [](C& c) -> EngineSettings& { return c.settings.engine; };
+  auto gearboxOf = [](C& c) -> GearboxSettings& { return c.settings.gearbox; };
+  auto steeringOf = [](C& c) -> SteeringSettings& { return c.settings.steering; };
+  auto assistsOf = [](C& c) -> AssistSettings& { return c.settings.assists; };
+  auto at = [&b](const char* name, auto part, auto member) {
+    return b.fieldAt(
+        name, [ part, member ](C & c) -> auto& { return part(c).*member; });
+  };
   b.field("canControl", &C::canControl);
-  b.field("fuelInput", &C::fuelInput).range(0, 1);
-  b.field("brakeInput", &C::brakeInput).range(0, 1);
-  b.field("steerInput", &C::steerInput).range(-1, 1);
-  b.field("handbrakeInput", &C::handbrakeInput).range(0, 1);
-  b.field("boostInput", &C::boostInput).range(0, 1);
+  b.fieldAt(
+       "fuelInput", [](C & c) -> auto& { return c.input.throttle; })
+      .range(0, 1);
+  b.fieldAt(
+       "brakeInput", [](C & c) -> auto& { return c.input.brake; })
+      .range(0, 1);
+  b.fieldAt(
+       "steerInput", [](C & c) -> auto& { return c.input.steer; })
+      .range(-1, 1);
+  b.fieldAt(
+       "handbrakeInput", [](C & c) -> auto& { return c.input.handbrake; })
+      .range(0, 1);
+  b.fieldAt(
+       "boostInput", [](C & c) -> auto& { return c.input.boost; })
+      .range(0, 1);
   b.field("sleeping", &C::sleeping);
   b.field("frontLeftWheel", &C::frontLeftWheel);
   b.field("frontRightWheel", &C::frontRightWheel);
   b.field("rearLeftWheel", &C::rearLeftWheel);
   b.field("rearRightWheel", &C::rearRightWheel);
-  b.field("driveWheels", &C::driveWheels).range(0, 2);
-  b.field("engineRunning", &C::engineRunning);
-  b.field("maxEngineTorque", &C::maxEngineTorque).min(0);
-  b.field("minEngineRPM", &C::minEngineRPM).min(0);
-  b.field("maxEngineRPM", &C::maxEngineRPM).min(1);
-  b.field("engineInertia", &C::engineInertia).min(0.01);
-  b.field("useRevLimiter", &C::useRevLimiter);
-  b.field("gearRatios", &C::gearRatios).min(0.05);
-  b.field("reverseGearRatio", &C::reverseGearRatio).min(0.05);
-  b.field("finalDriveRatio", &C::finalDriveRatio).min(0.05);
-  b.field("gearShiftUpRPM", &C::gearShiftUpRPM).min(0);
-  b.field("gearShiftDownRPM", &C::gearShiftDownRPM).min(0);
-  b.field("gearShiftTime", &C::gearShiftTime).min(0);
-  b.field("useClutchMarginAtFirstGear", &C::useClutchMarginAtFirstGear);
-  b.field("maxSpeed", &C::maxSpeed).min(0);
-  b.field("brakeTorque", &C::brakeTorque).min(0);
-  b.field("handbrakeTorque", &C::handbrakeTorque).min(0);
-  b.field("downForce", &C::downForce).min(0);
-  b.field("useEngineHeat", &C::useEngineHeat);
-  b.field("engineHeatRate", &C::engineHeatRate).min(0);
-  b.field("engineCoolRate", &C::engineCoolRate).min(0);
-  b.field("engineCoolingWaterThreshold", &C::engineCoolingWaterThreshold).min(0);
-  b.field("useFuelConsumption", &C::useFuelConsumption);
-  b.field("fuelTankCapacity", &C::fuelTankCapacity).min(0);
-  b.field("fuelTank", &C::fuelTank).min(0);
-  b.field("fuelConsumptionRate", &C::fuelConsumptionRate).min(0);
-  b.field("useNOS", &C::useNOS);
-  b.field("nosTorqueMultiplier", &C::nosTorqueMultiplier).min(1);
-  b.field("nosCapacity", &C::nosCapacity).min(0);
-  b.field("nos", &C::nos).min(0);
-  b.field("useTurbo", &C::useTurbo);
-  b.field("turboBoost", &C::turboBoost).min(0);
-  b.field("useExhaustFlame", &C::useExhaustFlame);
-  b.field("maxSteerAngle", &C::maxSteerAngle).range(0, 89);
-  b.field("highSpeedSteerAngle", &C::highSpeedSteerAngle).range(0, 89);
-  b.field("highSpeedSteerAngleAtSpeed", &C::highSpeedSteerAngleAtSpeed).min(0.1);
-  b.field("steerSensitivity", &C::steerSensitivity).min(0);
-  b.field("useSteeringHelper", &C::useSteeringHelper);
-  b.field("steerHelperLinearVelStrength", &C::steerHelperLinearVelStrength).range(0, 1);
-  b.field("steerHelperAngularVelStrength", &C::steerHelperAngularVelStrength).range(0, 1);
-  b.field("useTractionHelper", &C::useTractionHelper);
-  b.field("tractionHelperStrength", &C::tractionHelperStrength).range(0, 1);
-  b.field("useAngularDragHelper", &C::useAngularDragHelper);
-  b.field("angularDragHelperStrength", &C::angularDragHelperStrength).range(0, 1);
-  b.field("useABS", &C::useABS);
-  b.field("absThreshold", &C::absThreshold).range(0, 1);
-  b.field("useTCS", &C::useTCS);
-  b.field("tcsThreshold", &C::tcsThreshold).range(0, 1);
-  b.field("tcsStrength", &C::tcsStrength).range(0, 1);
-  b.field("useESP", &C::useESP);
-  b.field("espThreshold", &C::espThreshold).range(0, 1);
-  b.field("espStrength", &C::espStrength).range(0, 1);
-  b.field("applyCounterSteering", &C::applyCounterSteering);
-  b.field("counterSteeringFactor", &C::counterSteeringFactor).range(0, 1);
-  b.field("antiRollFrontHorizontal", &C::antiRollFrontHorizontal).min(0);
-  b.field("antiRollRearHorizontal", &C::antiRollRearHorizontal).min(0);
-  b.field("antiRollVertical", &C::antiRollVertical).min(0);
-  // State, for the script and the HUD.
-  b.field("speed", &C::speed);
-  b.field("rpm", &C::rpm);
-  b.field("gear", &C::gear);
-  b.field("drifting", &C::drifting);
-  b.field("indicator", &C::indicator).range(0, 2);
-  b.field("indicatorLightOn", &C::indicatorLightOn);
-  b.field("engineHeat", &C::engineHeat);
-  b.field("boosting", &C::boosting);
-  b.field("exhaustFlame", &C::exhaustFlame);
-  b.field("reversing", &C::reversing);
+  at("driveWheels", gearboxOf, &GearboxSettings::driveWheels).range(0, 2);
+  b.fieldAt(
+      "engineRunning", [](C & c) -> auto& { return c.state_.engineRunning; });
+  at("maxEngineTorque", engineOf, &EngineSettings::maxTorque).min(0);
+  at("minEngineRPM", engineOf, &EngineSettings::minRPM).min(0);
+  at("maxEngineRPM", engineOf, &EngineSettings::maxRPM).min(1);
+  at("engineInertia", engineOf, &EngineSettings::inertia).min(0.01);
+  at("useRevLimiter", engineOf, &EngineSettings::revLimiter);
+  at("gearRatios", gearboxOf, &GearboxSettings::ratios).min(0.05);
+  at("reverseGearRatio", gearboxOf, &GearboxSettings::reverseRatio).min(0.05);
+  at("finalDriveRatio", gearboxOf, &GearboxSettings::finalDrive).min(0.05);
+  at("gearShiftUpRPM", gearboxOf, &GearboxSettings::shiftUpRPM).min(0);
+  at("gearShiftDownRPM", gearboxOf, &GearboxSettings::shiftDownRPM).min(0);
+  at("gearShiftTime", gearboxOf, &GearboxSettings::shiftTime).min(0);
+  at("useClutchMarginAtFirstGear", gearboxOf, &GearboxSettings::clutchMarginAtFirstGear);
+  at("maxSpeed", engineOf, &EngineSettings::maxSpeed).min(0);
+  b.fieldAt(
+       "brakeTorque", [](C & c) -> auto& { return c.settings.brakes.torque; })
+      .min(0);
+  b.fieldAt(
+       "handbrakeTorque", [](C & c) -> auto& { return c.settings.brakes.handbrakeTorque; })
+      .min(0);
+  at("downForce", engineOf, &EngineSettings::downForce).min(0);
+  at("useEngineHeat", engineOf, &EngineSettings::useHeat);
+  at("engineHeatRate", engineOf, &EngineSettings::heatRate).min(0);
+  at("engineCoolRate", engineOf, &EngineSettings::coolRate).min(0);
+  at("engineCoolingWaterThreshold", engineOf, &EngineSettings::coolingWaterAbove).min(0);
+  at("useFuelConsumption", engineOf, &EngineSettings::useFuel);
+  at("fuelTankCapacity", engineOf, &EngineSettings::fuelTankCapacity).min(0);
+  b.fieldAt(
+       "fuelTank", [](C & c) -> auto& { return c.state_.fuelTank; })
+      .min(0);
+  at("fuelConsumptionRate", engineOf, &EngineSettings::fuelConsumption).min(0);
+  at("useNOS", engineOf, &EngineSettings::useNOS);
+  at("nosTorqueMultiplier", engineOf, &EngineSettings::nosTorqueMultiplier).min(1);
+  at("nosCapacity", engineOf, &EngineSettings::nosCapacity).min(0);
+  b.fieldAt(
+       "nos", [](C & c) -> auto& { return c.state_.nos; })
+      .min(0);
+  at("useTurbo", engineOf, &EngineSettings::useTurbo);
+  at("turboBoost", engineOf, &EngineSettings::turboBoost).min(0);
+  at("useExhaustFlame", engineOf, &EngineSettings::useExhaustFlame);
+  at("maxSteerAngle", steeringOf, &SteeringSettings::maxAngle).range(0, 89);
+  at("highSpeedSteerAngle", steeringOf, &SteeringSettings::highSpeedAngle).range(0, 89);
+  at("highSpeedSteerAngleAtSpeed", steeringOf, &SteeringSettings::highSpeedAngleAtSpeed).min(0.1);
+  at("steerSensitivity", steeringOf, &SteeringSettings::sensitivity).min(0);
+  at("useSteeringHelper", assistsOf, &AssistSettings::steeringHelper);
+  at("steerHelperLinearVelStrength", assistsOf, &AssistSettings::steerHelperLinear).range(0, 1);
+  at("steerHelperAngularVelStrength", assistsOf, &AssistSettings::steerHelperAngular).range(0, 1);
+  at("useTractionHelper", assistsOf, &AssistSettings::tractionHelper);
+  at("tractionHelperStrength", assistsOf, &AssistSettings::tractionHelperStrength).range(0, 1);
+  at("useAngularDragHelper", assistsOf, &AssistSettings::angularDragHelper);
+  at("angularDragHelperStrength", assistsOf, &AssistSettings::angularDragHelperStrength).range(0, 1);
+  at("useABS", assistsOf, &AssistSettings::abs);
+  at("absThreshold", assistsOf, &AssistSettings::absThreshold).range(0, 1);
+  at("useTCS", assistsOf, &AssistSettings::tcs);
+  at("tcsThreshold", assistsOf, &AssistSettings::tcsThreshold).range(0, 1);
+  at("tcsStrength", assistsOf, &AssistSettings::tcsStrength).range(0, 1);
+  at("useESP", assistsOf, &AssistSettings::esp);
+  at("espThreshold", assistsOf, &AssistSettings::espThreshold).range(0, 1);
+  at("espStrength", assistsOf, &AssistSettings::espStrength).range(0, 1);
+  at("applyCounterSteering", assistsOf, &AssistSettings::counterSteering);
+  at("counterSteeringFactor", assistsOf, &AssistSettings::counterSteeringFactor).range(0, 1);
+  b.fieldAt(
+       "antiRollFrontHorizontal", [](C & c) -> auto& { return c.settings.antiRoll.front; })
+      .min(0);
+  b.fieldAt(
+       "antiRollRearHorizontal", [](C & c) -> auto& { return c.settings.antiRoll.rear; })
+      .min(0);
+  b.fieldAt(
+       "antiRollVertical", [](C & c) -> auto& { return c.settings.antiRoll.pitch; })
+      .min(0);
+  // State, for the script and the HUD. What the car works out for itself is read-only; the rest a
+  // scene or a developer may set.
+  b.readOnly("speed", [](const C& c) { return c.speed(); });
+  b.readOnly("rpm", [](const C& c) { return c.rpm(); });
+  b.fieldAt(
+      "gear", [](C & c) -> auto& { return c.state_.gear; });
+  b.readOnly("drifting", [](const C& c) { return c.drifting(); });
+  b.fieldAt(
+       "indicator", [](C & c) -> auto& { return c.state_.indicator; })
+      .range(0, 2);
+  b.readOnly("indicatorLightOn", [](const C& c) { return c.indicatorLightOn(); });
+  b.fieldAt(
+      "engineHeat", [](C & c) -> auto& { return c.state_.engineHeat; });
+  b.readOnly("boosting", [](const C& c) { return c.boosting(); });
+  b.readOnly("exhaustFlame", [](const C& c) { return c.exhaustFlame(); });
+  b.readOnly("reversing", [](const C& c) { return c.reversing(); });
   b.op("startEngine", &C::startEngine);
   b.op("stopEngine", &C::stopEngine);
   b.op("killEngine", &C::killEngine);
@@ -107,60 +144,65 @@ void CarController::describe(ClassBuilder<CarController>& b) {
   b.op("gearShiftDown", &C::gearShiftDown);
 }
 
+float SteeringSettings::maxAngleAt(float kmh) const {
+  float t = std::clamp(kmh / std::max(0.1f, highSpeedAngleAtSpeed), 0.0f, 1.0f);
+  return maxAngle + (highSpeedAngle - maxAngle) * t;
+}
+
 void CarController::startEngine() {
-  if (useFuelConsumption && fuelTank <= 0) return;
-  engineRunning = true;
+  if (settings.engine.useFuel && state_.fuelTank <= 0) return;
+  state_.engineRunning = true;
 }
 
 void CarController::stopEngine() {
-  engineRunning = false;
+  state_.engineRunning = false;
 }
 
 void CarController::killEngine() {
-  engineRunning = false;
-  fuelInput = 0;
-  boostInput = 0;
+  state_.engineRunning = false;
+  input.throttle = 0;
+  input.boost = 0;
 }
 
 void CarController::setIndicator(Indicator state) {
   int s = static_cast<int>(state);
   if (s < 0 || s > 2) s = 0;
-  if (s != indicator) {
-    indicator = s;
-    indicatorTimer_ = 0;
-    indicatorLightOn = s != 0;
+  if (s != state_.indicator) {
+    state_.indicator = s;
+    state_.indicatorTimer = 0;
+    state_.indicatorLightOn = s != 0;
   }
 }
 
 void CarController::gearShiftUp() {
-  if (gear < static_cast<int>(gearRatios.size()) && shiftTimer_ <= 0) {
-    ++gear;
-    shiftTimer_ = gearShiftTime;
+  if (state_.gear < static_cast<int>(settings.gearbox.ratios.size()) && state_.shiftTimer <= 0) {
+    ++state_.gear;
+    state_.shiftTimer = settings.gearbox.shiftTime;
   }
 }
 
 void CarController::gearShiftDown() {
-  if (gear > -1 && shiftTimer_ <= 0) {
-    --gear;
-    shiftTimer_ = gearShiftTime;
+  if (state_.gear > -1 && state_.shiftTimer <= 0) {
+    --state_.gear;
+    state_.shiftTimer = settings.gearbox.shiftTime;
   }
 }
 
+void CarController::holdDrifting(std::optional<bool> value) {
+  driftHold_ = value;
+  if (value) state_.drifting = *value;
+}
+
 float CarController::frontLeftSteerAngle() const {
-  return wheels_[0] ? wheels_[0]->steerAngle() : 0;
+  return wheels_[0] ? sim_[0].state.steerAngle : 0;
 }
 
 float CarController::rearRightSidewaysSlip() const {
-  return wheels_[3] ? wheels_[3]->groundHit().sidewaysSlip : 0;
+  return wheels_[3] ? sim_[3].state.hit.sidewaysSlip : 0;
 }
 
 bool CarController::isPlayerCar() const {
-  return object().name() == "Player(Drift)" || object().tag() == "Player";
-}
-
-float CarController::currentMaxSteer() const {
-  float t = std::clamp(speed / std::max(0.1f, highSpeedSteerAngleAtSpeed), 0.0f, 1.0f);
-  return maxSteerAngle + (highSpeedSteerAngle - maxSteerAngle) * t;
+  return object().tag() == "Player";
 }
 
 std::array<WheelCollider*, 4> CarController::wheels() {
@@ -207,8 +249,8 @@ void CarController::resolveWheels() {
 
 bool CarController::checkTuning() {
   std::string problem;
-  if (minEngineRPM >= maxEngineRPM) problem = "minEngineRPM must be below maxEngineRPM";
-  if (gearRatios.empty()) problem = "gearRatios needs at least one gear";
+  if (settings.engine.minRPM >= settings.engine.maxRPM) problem = "minEngineRPM must be below maxEngineRPM";
+  if (settings.gearbox.ratios.empty()) problem = "gearRatios needs at least one gear";
   if (!problem.empty()) {
     engine().log().write("error",
                          "car \"" + object().path() + "\": " + problem + "; the engine will not drive");
@@ -227,8 +269,9 @@ void CarController::awake() {
   body_->continuousCollision = true;
   resolveWheels();
   tuningOk_ = checkTuning();
-  if (engineRunning) rpm = minEngineRPM;
-  if (gear > static_cast<int>(gearRatios.size())) gear = static_cast<int>(gearRatios.size());
+  if (state_.engineRunning) state_.rpm = settings.engine.minRPM;
+  int forwardGears = static_cast<int>(settings.gearbox.ratios.size());
+  if (state_.gear > forwardGears) state_.gear = forwardGears;
 }
 
 void CarController::onEnable() {
@@ -243,47 +286,77 @@ void CarController::onDisable() {
 
 void CarController::start() {
   if (isPlayerCar())
-    if (auto* settings = engine().system<VehicleSettings>()) settings->carStarted(*this);
+    if (auto* vehicleSettings = engine().system<VehicleSettings>()) vehicleSettings->carStarted(*this);
+}
+
+DriveInput CarController::takeInput() {
+  if (canControl) input = heldInput_ ? *heldInput_ : driverInput_;
+  auto clamp01 = [](float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f; };
+  input.throttle = clamp01(input.throttle);
+  input.brake = clamp01(input.brake);
+  input.handbrake = clamp01(input.handbrake);
+  input.boost = clamp01(input.boost);
+  input.steer = std::isfinite(input.steer) ? std::clamp(input.steer, -1.0f, 1.0f) : 0.0f;
+  return input;
+}
+
+void CarController::publishWheels() {
+  for (size_t i = 0; i < 4; ++i) wheels_[i]->state_ = sim_[i].state;
 }
 
 void CarController::beforePhysicsStep(float dt) {
   btRigidBody* b = body_ ? body_->bulletBody() : nullptr;
   if (!b || !tuningOk_) return;
   GameObject& self = object();
-  for (size_t i = 0; i < 4; ++i)
-    attachLocal_[i] = self.inverseTransformPoint(wheels_[i]->object().position());
-  CarDrivetrain::step(*this, dt);
+  for (size_t i = 0; i < 4; ++i) sim_[i].attach = self.inverseTransformPoint(wheels_[i]->object().position());
+  carparts::DrivetrainContext drive;
+  drive.input = takeInput();
+  Vec3 v = body_->velocity();
+  state_.speed = v.length() * 3.6f;
+  state_.forwardSpeed = dot(v, self.forward());
+  auto* vehicleSettings = engine().system<VehicleSettings>();
+  drive.automatic = vehicleSettings ? vehicleSettings->automaticGear : true;
+  drive.canControl = canControl;
+  drive.sleeping = sleeping;
+  drive.dt = dt;
+  carparts::CarRig car = rig();
+  carparts::stepDrivetrain(car, drive);
   bool asleep = b->getActivationState() == ISLAND_SLEEPING;
-  if (asleep && (throttleNow_ > 0 || std::abs(engineTorqueNow_) > 1 || boosting)) {
+  if (asleep && (state_.throttle > 0 || std::abs(state_.engineTorque) > 1 || state_.boosting)) {
     b->activate(true);
     asleep = false;
   }
-  if (!asleep) CarAssists::step(*this, *b, dt);
+  if (!asleep) carparts::stepAssists(car, *b, {self.rotation(), sleeping, dt});
   // A still car may sleep; wheel forces then stop until something wakes it.
   b->setSleepingThresholds(kSleepSpeed, kSleepSpeed);
+  publishWheels();
 }
 
 void CarController::physicsSubstep(float h) {
   btRigidBody* b = body_ ? body_->bulletBody() : nullptr;
   if (!b || !tuningOk_ || b->getActivationState() == ISLAND_SLEEPING) return;
-  groundedCount_ = WheelModel::castRays(*this, *b);
-  CarAssists::adjustTorques(*this);
-  CarAssists::antiRoll(*this);
-  WheelModel::applyForces(*this, *b, h);
-  if (downForce > 0 && groundedCount_ > 0) {
+  carparts::CarRig car = rig();
+  carparts::WheelContext wc{*physics_, physics_->layers().mask(object().layer()), body_, body_->centerOfMass};
+  state_.grounded = carparts::castRays(car, *b, wc);
+  carparts::adjustTorques(car, sleeping);
+  carparts::antiRoll(car);
+  carparts::applyWheelForces(car, *b, wc, h);
+  float downForce = settings.engine.downForce;
+  if (downForce > 0 && state_.grounded > 0) {
     btVector3 up = b->getWorldTransform().getBasis() * btVector3(0, 1, 0);
     btVector3 fwd = b->getWorldTransform().getBasis() * btVector3(0, 0, 1);
     b->applyCentralForce(-up * (downForce * std::abs(b->getLinearVelocity().dot(fwd))));
   }
+  publishWheels();
 }
 
 void CarController::afterPhysicsStep(float) {
   if (!body_ || !body_->bulletBody()) return;
   Vec3 v = body_->velocity();
-  speed = v.length() * 3.6f;
-  forwardSpeed_ = dot(v, object().forward());
-  bool sliding = wheels_[3] && std::abs(wheels_[3]->groundHit().sidewaysSlip) > 0.25f;
-  drifting = driftHold_ ? *driftHold_ : sliding;
+  state_.speed = v.length() * 3.6f;
+  state_.forwardSpeed = dot(v, object().forward());
+  bool sliding = wheels_[3] && std::abs(sim_[3].state.hit.sidewaysSlip) > 0.25f;
+  state_.drifting = driftHold_ ? *driftHold_ : sliding;
 }
 
 }  // namespace zv

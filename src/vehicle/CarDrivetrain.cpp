@@ -1,15 +1,11 @@
-// Once per fixed step: the driver's inputs, steering, engine, gearbox and brakes. The results are the
-// torques each wheel gets in the substeps that follow.
+// Once per fixed step: steering, gearbox, engine and brakes. The results are the torques each wheel
+// gets in the substeps that follow.
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Engine.h"
-#include "engine/physics/RigidBody.h"
-#include "vehicle/CarController.h"
-#include "vehicle/CarInternals.h"
-#include "vehicle/VehicleSettings.h"
+#include "vehicle/CarParts.h"
 
-namespace zv {
+namespace zv::carparts {
 
 namespace {
 constexpr float kRpmResponse = 2.5f;    // kg·m²/s: how fast an engine of inertia 1 follows its load
@@ -20,66 +16,47 @@ constexpr float kOverheat = 110;        // °C: above it the engine loses power
 constexpr float kBlink = 0.5f;          // s per indicator lamp phase
 constexpr float kRadPerSecToRpm = 60.0f / (2 * kPi);
 
-bool driven(const CarController& car, size_t wheel) {
+bool driven(const GearboxSettings& g, size_t wheel) {
   bool front = wheel < 2;
-  return car.driveWheels == 2 || (car.driveWheels == 0 ? front : !front);
-}
-}  // namespace
-
-float CarDrivetrain::torqueCurve(const CarController& car, float rpm) {
-  if (car.maxEngineRPM <= 0 || rpm > car.maxEngineRPM * 1.02f) return 0;
-  // A broad hump peaking at 70 % of the maximum rpm, never below 30 % of the peak.
-  float x = rpm / car.maxEngineRPM;
-  float d = (x - 0.7f) / 0.7f;
-  return std::clamp(1 - d * d, 0.3f, 1.0f);
+  return g.driveWheels == 2 || (g.driveWheels == 0 ? front : !front);
 }
 
-void CarDrivetrain::step(CarController& car, float dt) {
-  if (car.canControl) {
-    const DriveInput& in = car.heldInput_ ? *car.heldInput_ : car.driverInput_;
-    car.fuelInput = in.throttle;
-    car.brakeInput = in.brake;
-    car.steerInput = in.steer;
-    car.handbrakeInput = in.handbrake;
-    car.boostInput = in.boost;
-  }
-  auto clamp01 = [](float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f; };
-  car.fuelInput = clamp01(car.fuelInput);
-  car.brakeInput = clamp01(car.brakeInput);
-  car.handbrakeInput = clamp01(car.handbrakeInput);
-  car.boostInput = clamp01(car.boostInput);
-  car.steerInput = std::isfinite(car.steerInput) ? std::clamp(car.steerInput, -1.0f, 1.0f) : 0.0f;
+// The pedals as the engine and brakes see them this step.
+struct Pedals {
+  float throttle = 0, brake = 0;
+};
 
-  RigidBody& body = *car.body_;
-  Vec3 v = body.velocity();
-  car.speed = v.length() * 3.6f;
-  car.forwardSpeed_ = dot(v, car.object().forward());
-
-  int forwardGears = static_cast<int>(car.gearRatios.size());
-  auto* settings = car.engine().system<VehicleSettings>();
-  bool automatic = settings ? settings->automaticGear : true;
-  float throttle = car.fuelInput, brake = car.brakeInput;
-  // The automatic box backs up while the driver holds the brake at a standstill; the pedals swap.
-  if (automatic && car.canControl && !car.sleeping) {
-    if (car.gear >= 0 && brake > 0.1f && throttle < 0.05f && car.forwardSpeed_ < kReverseSpeed) car.gear = -1;
-    if (car.gear == -1 && throttle > 0.1f && car.forwardSpeed_ > -kReverseSpeed) car.gear = 1;
+// The automatic box backs up while the driver holds the brake at a standstill; the pedals swap.
+Pedals chooseDirection(CarRig& car, const DrivetrainContext& c) {
+  CarState& s = car.state;
+  Pedals p{c.input.throttle, c.input.brake};
+  if (c.automatic && c.canControl && !c.sleeping) {
+    if (s.gear >= 0 && p.brake > 0.1f && p.throttle < 0.05f && s.forwardSpeed < kReverseSpeed) s.gear = -1;
+    if (s.gear == -1 && p.throttle > 0.1f && s.forwardSpeed > -kReverseSpeed) s.gear = 1;
   }
-  if (car.gear > forwardGears) car.gear = forwardGears;
-  car.reversing = car.gear == -1;
-  if (car.reversing && automatic && car.canControl) std::swap(throttle, brake);
-  if (car.sleeping || !car.engineRunning) throttle = 0;
+  int forwardGears = static_cast<int>(car.settings.gearbox.ratios.size());
+  if (s.gear > forwardGears) s.gear = forwardGears;
+  s.reversing = s.gear == -1;
+  if (s.reversing && c.automatic && c.canControl) std::swap(p.throttle, p.brake);
+  if (c.sleeping || !s.engineRunning) p.throttle = 0;
+  return p;
+}
 
-  // Steering follows the input at the sensitivity's pace; less lock at speed.
-  if (!car.sleeping) {
-    float target = car.steerInput * car.currentMaxSteer();
-    float rate = std::max(0.0f, car.steerSensitivity) * car.maxSteerAngle * dt;
-    car.steerAngle_ += std::clamp(target - car.steerAngle_, -rate, rate);
+// Steering follows the input at the sensitivity's pace, with less lock at speed; Ackermann turns
+// both front wheels about one point on the rear axle's line, the inner one more, so they roll round
+// a corner instead of scrubbing.
+void steer(CarRig& car, const DrivetrainContext& c) {
+  const SteeringSettings& st = car.settings.steering;
+  CarState& s = car.state;
+  if (!c.sleeping) {
+    float target = c.input.steer * st.maxAngleAt(s.speed);
+    float rate = std::max(0.0f, st.sensitivity) * st.maxAngle * c.dt;
+    s.steerAngle += std::clamp(target - s.steerAngle, -rate, rate);
   }
-  float applied = std::clamp(car.steerAngle_ + car.counterSteer_, -car.maxSteerAngle, car.maxSteerAngle);
-  // Ackermann: both front wheels turn about the same point on the rear axle's line, the inner one more,
-  // so they roll round a corner instead of scrubbing.
-  float wheelbase = std::abs(car.attachLocal_[0].z - car.attachLocal_[2].z);
-  float track = std::abs(car.attachLocal_[1].x - car.attachLocal_[0].x);
+  float applied = std::clamp(s.steerAngle + s.counterSteer, -st.maxAngle, st.maxAngle);
+  auto& w = car.wheels;
+  float wheelbase = std::abs(w[0].attach.z - w[2].attach.z);
+  float track = std::abs(w[1].attach.x - w[0].attach.x);
   float left = applied, right = applied;
   if (std::abs(applied) > 0.01f && wheelbase > 0.1f) {
     float radius = wheelbase / std::tan(std::abs(applied) * kDegToRad);  // m, to the car's centre line
@@ -89,109 +66,172 @@ void CarDrivetrain::step(CarController& car, float dt) {
     left = sign * (applied > 0 ? outer : inner);
     right = sign * (applied > 0 ? inner : outer);
   }
-  car.wheels_[0]->steerAngle_ = left;
-  car.wheels_[1]->steerAngle_ = right;
-  car.wheels_[2]->steerAngle_ = car.wheels_[3]->steerAngle_ = 0;
+  w[0].state.steerAngle = left;
+  w[1].state.steerAngle = right;
+  w[2].state.steerAngle = w[3].state.steerAngle = 0;
+}
 
-  // Gearbox.
+float ratioOf(const GearboxSettings& g, int gear) {
+  int forwardGears = static_cast<int>(g.ratios.size());
   float ratio = 0;
-  if (car.gear > 0 && car.gear <= forwardGears) ratio = car.gearRatios[static_cast<size_t>(car.gear - 1)];
-  if (car.gear < 0) ratio = -car.reverseGearRatio;
-  ratio *= car.finalDriveRatio;
-  car.gearRatioNow_ = ratio;
-  car.shiftTimer_ = std::max(0.0f, car.shiftTimer_ - dt);
-  int drivenCount = 0;
+  if (gear > 0 && gear <= forwardGears) ratio = g.ratios[static_cast<size_t>(gear - 1)];
+  if (gear < 0) ratio = -g.reverseRatio;
+  return ratio * g.finalDrive;
+}
+
+// The driven wheels' mean spin (rad/s) and radius (m).
+struct Axle {
   float omega = 0, radius = 0;
+  int count = 0;
+};
+
+Axle drivenAxle(const CarRig& car) {
+  Axle a;
   for (size_t i = 0; i < 4; ++i)
-    if (driven(car, i)) omega += car.wheels_[i]->omega_, radius += car.wheels_[i]->radius, ++drivenCount;
-  omega /= static_cast<float>(std::max(1, drivenCount));
-  radius /= static_cast<float>(std::max(1, drivenCount));
-  float wheelRpm = std::max(0.0f, omega * ratio) * kRadPerSecToRpm;  // engine rpm the driven wheels ask for
-  // The box shifts on road speed, so a spinning wheel does not run it up and down through the gears.
-  float roadRpm = std::abs(car.forwardSpeed_ / std::max(0.05f, radius) * ratio) * kRadPerSecToRpm;
-  if (automatic && car.gear >= 1 && car.shiftTimer_ <= 0 && car.engineRunning) {
-    if (roadRpm > car.gearShiftUpRPM && car.gear < forwardGears && car.groundedCount_ >= 2) {
-      ++car.gear;
-      car.shiftTimer_ = car.gearShiftTime;
-    } else if (roadRpm < car.gearShiftDownRPM && car.gear > 1) {
-      --car.gear;
-      car.shiftTimer_ = car.gearShiftTime * 0.5f;
+    if (driven(car.settings.gearbox, i)) {
+      a.omega += car.wheels[i].state.omega;
+      a.radius += car.tuning[i]->radius;
+      ++a.count;
     }
-    if (car.gear > 0) ratio = car.gearRatios[static_cast<size_t>(car.gear - 1)] * car.finalDriveRatio;
-    car.gearRatioNow_ = ratio;
-    wheelRpm = std::max(0.0f, omega * ratio) * kRadPerSecToRpm;
-  }
+  a.omega /= static_cast<float>(std::max(1, a.count));
+  a.radius /= static_cast<float>(std::max(1, a.count));
+  return a;
+}
 
-  // Engine speed: held by the wheels, but never below idle (the clutch slips); in first gear and
-  // reverse the clutch margin lets the engine rev up with the throttle for a launch.
-  float span = std::max(0.0f, car.maxEngineRPM - car.minEngineRPM);
+// The automatic box shifts on road speed, so a spinning wheel does not run it up and down through
+// the gears. Returns the engine rpm the driven wheels ask for in the gear it ends in.
+float shiftGears(CarRig& car, const DrivetrainContext& c, const Axle& axle) {
+  const GearboxSettings& g = car.settings.gearbox;
+  CarState& s = car.state;
+  int forwardGears = static_cast<int>(g.ratios.size());
+  float ratio = ratioOf(g, s.gear);
+  s.gearRatio = ratio;
+  s.shiftTimer = std::max(0.0f, s.shiftTimer - c.dt);
+  float wheelRpm = std::max(0.0f, axle.omega * ratio) * kRadPerSecToRpm;
+  float roadRpm = std::abs(s.forwardSpeed / std::max(0.05f, axle.radius) * ratio) * kRadPerSecToRpm;
+  if (c.automatic && s.gear >= 1 && s.shiftTimer <= 0 && s.engineRunning) {
+    if (roadRpm > g.shiftUpRPM && s.gear < forwardGears && s.grounded >= 2) {
+      ++s.gear;
+      s.shiftTimer = g.shiftTime;
+    } else if (roadRpm < g.shiftDownRPM && s.gear > 1) {
+      --s.gear;
+      s.shiftTimer = g.shiftTime * 0.5f;
+    }
+    if (s.gear > 0) ratio = g.ratios[static_cast<size_t>(s.gear - 1)] * g.finalDrive;
+    s.gearRatio = ratio;
+    wheelRpm = std::max(0.0f, axle.omega * ratio) * kRadPerSecToRpm;
+  }
+  return wheelRpm;
+}
+
+// Engine speed: held by the wheels, but never below idle (the clutch slips); in first gear and
+// reverse the clutch margin lets the engine rev up with the throttle for a launch.
+void engineSpeed(CarRig& car, float throttle, float wheelRpm, float dt) {
+  const EngineSettings& e = car.settings.engine;
+  CarState& s = car.state;
+  float span = std::max(0.0f, e.maxRPM - e.minRPM);
   float target = 0;
-  if (car.engineRunning) {
-    bool coupled = car.gear != 0;
-    target = coupled ? std::max(car.minEngineRPM, wheelRpm) : car.minEngineRPM + throttle * span;
-    if (coupled && std::abs(car.gear) == 1 && car.useClutchMarginAtFirstGear)
-      target = std::max(target, car.minEngineRPM + throttle * 0.6f * span);
-    target = std::min(target, car.maxEngineRPM * 1.02f);
+  if (s.engineRunning) {
+    bool coupled = s.gear != 0;
+    target = coupled ? std::max(e.minRPM, wheelRpm) : e.minRPM + throttle * span;
+    if (coupled && std::abs(s.gear) == 1 && car.settings.gearbox.clutchMarginAtFirstGear)
+      target = std::max(target, e.minRPM + throttle * 0.6f * span);
+    target = std::min(target, e.maxRPM * 1.02f);
   }
-  float response = car.engineRunning ? kRpmResponse / std::max(0.01f, car.engineInertia) : 3.0f;
-  car.rpm += (target - car.rpm) * std::min(1.0f, dt * response);
+  float response = s.engineRunning ? kRpmResponse / std::max(0.01f, e.inertia) : 3.0f;
+  s.rpm += (target - s.rpm) * std::min(1.0f, dt * response);
+}
 
-  bool limiter = car.useRevLimiter && car.rpm >= car.maxEngineRPM * 0.985f;
-  if (limiter || car.speed >= car.maxSpeed) throttle = 0;
-  car.throttleNow_ = throttle;
+// Torque at the crank with boost, turbo, heat and engine braking; returns whether the rev limiter cut in.
+bool engineTorque(CarRig& car, const DrivetrainContext& c, float throttle, const Axle& axle) {
+  const EngineSettings& e = car.settings.engine;
+  CarState& s = car.state;
+  bool limiter = e.revLimiter && s.rpm >= e.maxRPM * 0.985f;
+  if (limiter || s.speed >= e.maxSpeed) throttle = 0;
+  s.throttle = throttle;
 
-  car.boosting = car.useNOS && car.boostInput > 0.5f && car.nos > 0 && car.engineRunning && throttle > 0;
-  car.nos = car.boosting ? std::max(0.0f, car.nos - dt) : std::min(car.nosCapacity, car.nos + 0.1f * dt);
+  s.boosting = e.useNOS && c.input.boost > 0.5f && s.nos > 0 && s.engineRunning && throttle > 0;
+  s.nos = s.boosting ? std::max(0.0f, s.nos - c.dt) : std::min(e.nosCapacity, s.nos + 0.1f * c.dt);
   float pressureTarget =
-      car.useTurbo
-          ? throttle * std::clamp(car.rpm / std::max(1.0f, car.maxEngineRPM) * 1.4f - 0.2f, 0.0f, 1.0f)
-          : 0;
-  car.turboPressure_ += (pressureTarget - car.turboPressure_) * std::min(1.0f, 2 * dt);
+      e.useTurbo ? throttle * std::clamp(s.rpm / std::max(1.0f, e.maxRPM) * 1.4f - 0.2f, 0.0f, 1.0f) : 0;
+  s.turboPressure += (pressureTarget - s.turboPressure) * std::min(1.0f, 2 * c.dt);
 
-  float torque = car.maxEngineTorque * torqueCurve(car, car.rpm) * throttle;
-  if (car.boosting) torque *= car.nosTorqueMultiplier;
-  torque *= 1 + car.turboBoost * car.turboPressure_;
-  if (car.useEngineHeat && car.engineHeat > kOverheat) torque *= 0.7f;
+  float span = std::max(0.0f, e.maxRPM - e.minRPM);
+  float torque = e.maxTorque * torqueCurve(e, s.rpm) * throttle;
+  if (s.boosting) torque *= e.nosTorqueMultiplier;
+  torque *= 1 + e.turboBoost * s.turboPressure;
+  if (e.useHeat && s.engineHeat > kOverheat) torque *= 0.7f;
   // Off the throttle a running engine in gear holds the car back.
-  if (car.engineRunning && throttle < 0.01f && omega * ratio > 0 && span > 0)
-    torque -=
-        car.maxEngineTorque * kEngineBraking * std::clamp((car.rpm - car.minEngineRPM) / span, 0.0f, 1.0f);
-  if (!car.engineRunning || car.sleeping || car.gear == 0 || car.shiftTimer_ > 0) torque = 0;
-  car.engineTorqueNow_ = torque;
+  if (s.engineRunning && throttle < 0.01f && axle.omega * s.gearRatio > 0 && span > 0)
+    torque -= e.maxTorque * kEngineBraking * std::clamp((s.rpm - e.minRPM) / span, 0.0f, 1.0f);
+  if (!s.engineRunning || c.sleeping || s.gear == 0 || s.shiftTimer > 0) torque = 0;
+  s.engineTorque = torque;
+  return limiter;
+}
 
-  // Heat and fuel.
-  if (car.useEngineHeat) {
-    float load = car.engineRunning ? car.rpm / std::max(1.0f, car.maxEngineRPM) : 0;
-    car.engineHeat += car.engineHeatRate * load * dt;
-    if (car.engineHeat > car.engineCoolingWaterThreshold || !car.engineRunning)
-      car.engineHeat -= car.engineCoolRate * dt;
-    car.engineHeat = std::max(kAmbient, car.engineHeat);
+void heatAndFuel(CarRig& car, float dt) {
+  const EngineSettings& e = car.settings.engine;
+  CarState& s = car.state;
+  if (e.useHeat) {
+    float load = s.engineRunning ? s.rpm / std::max(1.0f, e.maxRPM) : 0;
+    s.engineHeat += e.heatRate * load * dt;
+    if (s.engineHeat > e.coolingWaterAbove || !s.engineRunning) s.engineHeat -= e.coolRate * dt;
+    s.engineHeat = std::max(kAmbient, s.engineHeat);
   }
-  if (car.useFuelConsumption && car.engineRunning) {
-    float load = std::max(throttle, 0.05f) * car.rpm / std::max(1.0f, car.maxEngineRPM);
-    car.fuelTank = std::max(0.0f, car.fuelTank - car.fuelConsumptionRate * load * dt);
-    if (car.fuelTank <= 0) car.engineRunning = false;
-  }
-  car.exhaustFlame = car.useExhaustFlame && car.engineRunning && (limiter || car.boosting);
-
-  for (size_t i = 0; i < 4; ++i) {
-    WheelCollider& w = *car.wheels_[i];
-    w.driveBase_ = driven(car, i) ? torque * ratio / static_cast<float>(std::max(1, drivenCount)) : 0;
-    w.brakeBase_ = car.brakeTorque * brake;
-    w.handbrakeBase_ = i >= 2 ? car.handbrakeTorque * car.handbrakeInput : 0;
-  }
-
-  // Indicator lamps blink while an indicator is on.
-  if (car.indicator != 0) {
-    car.indicatorTimer_ += dt;
-    if (car.indicatorTimer_ >= kBlink) {
-      car.indicatorTimer_ -= kBlink;
-      car.indicatorLightOn = !car.indicatorLightOn;
-    }
-  } else {
-    car.indicatorTimer_ = 0;
-    car.indicatorLightOn = false;
+  if (e.useFuel && s.engineRunning) {
+    float load = std::max(s.throttle, 0.05f) * s.rpm / std::max(1.0f, e.maxRPM);
+    s.fuelTank = std::max(0.0f, s.fuelTank - e.fuelConsumption * load * dt);
+    if (s.fuelTank <= 0) s.engineRunning = false;
   }
 }
 
-}  // namespace zv
+void wheelTorques(CarRig& car, float brake, float handbrake, const Axle& axle) {
+  const CarState& s = car.state;
+  for (size_t i = 0; i < 4; ++i) {
+    WheelSim& w = car.wheels[i];
+    w.driveBase = driven(car.settings.gearbox, i)
+                      ? s.engineTorque * s.gearRatio / static_cast<float>(std::max(1, axle.count))
+                      : 0;
+    w.brakeBase = car.settings.brakes.torque * brake;
+    w.handbrakeBase = i >= 2 ? car.settings.brakes.handbrakeTorque * handbrake : 0;
+  }
+}
+
+// Indicator lamps blink while an indicator is on.
+void blinkIndicators(CarState& s, float dt) {
+  if (s.indicator != 0) {
+    s.indicatorTimer += dt;
+    if (s.indicatorTimer >= kBlink) {
+      s.indicatorTimer -= kBlink;
+      s.indicatorLightOn = !s.indicatorLightOn;
+    }
+  } else {
+    s.indicatorTimer = 0;
+    s.indicatorLightOn = false;
+  }
+}
+}  // namespace
+
+float torqueCurve(const EngineSettings& e, float rpm) {
+  if (e.maxRPM <= 0 || rpm > e.maxRPM * 1.02f) return 0;
+  // A broad hump peaking at 70 % of the maximum rpm, never below 30 % of the peak.
+  float x = rpm / e.maxRPM;
+  float d = (x - 0.7f) / 0.7f;
+  return std::clamp(1 - d * d, 0.3f, 1.0f);
+}
+
+void stepDrivetrain(CarRig& car, const DrivetrainContext& c) {
+  Pedals p = chooseDirection(car, c);
+  steer(car, c);
+  Axle axle = drivenAxle(car);
+  float wheelRpm = shiftGears(car, c, axle);
+  engineSpeed(car, p.throttle, wheelRpm, c.dt);
+  bool limiter = engineTorque(car, c, p.throttle, axle);
+  heatAndFuel(car, c.dt);
+  CarState& s = car.state;
+  s.exhaustFlame = car.settings.engine.useExhaustFlame && s.engineRunning && (limiter || s.boosting);
+  wheelTorques(car, p.brake, c.input.handbrake, axle);
+  blinkIndicators(s, c.dt);
+}
+
+}  // namespace zv::carparts

@@ -11,11 +11,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
-#include "vehicle/CarController.h"
-#include "vehicle/CarInternals.h"
+#include "vehicle/CarParts.h"
 
-namespace zv {
+namespace zv::carparts {
 
 namespace {
 constexpr float kMinSlipSpeed = 1.0f;         // m/s; slip ratios below this speed use it instead
@@ -31,9 +31,8 @@ Vec3 vec(const btVector3& v) {
   return {v.x(), v.y(), v.z()};
 }
 
-btTransform carFrame(const CarController& car, const btRigidBody& body) {
-  Vec3 com = car.rigidBody()->centerOfMass;
-  return body.getWorldTransform() * btTransform(btQuaternion::getIdentity(), -bt(com));
+btTransform carFrame(const WheelContext& c, const btRigidBody& body) {
+  return body.getWorldTransform() * btTransform(btQuaternion::getIdentity(), -bt(c.centerOfMass));
 }
 
 // Inverse of the car's effective mass at arm `r` along unit `d` (1/kg).
@@ -52,79 +51,83 @@ float moveToward(float v, float target, float maxStep) {
 }
 }  // namespace
 
-int WheelModel::castRays(CarController& car, btRigidBody& body) {
-  btTransform t = carFrame(car, body);
+int castRays(CarRig& car, btRigidBody& body, const WheelContext& c) {
+  btTransform t = carFrame(c, body);
   btVector3 up = t.getBasis() * btVector3(0, 1, 0);
   RayOptions options;
-  options.layerMask = car.physics_->layers().mask(car.object().layer());
-  options.ignore = car.rigidBody();
+  options.layerMask = c.layerMask;
+  options.ignore = c.self;
   int grounded = 0;
   for (size_t i = 0; i < 4; ++i) {
-    WheelCollider& w = *car.wheels_[i];
-    float travel = std::max(0.0f, w.suspensionDistance);
-    float reach = travel + w.radius;
-    btVector3 top = t * bt(car.attachLocal_[i]);
-    auto hit = car.physics_->raycast(vec(top + up * kRayLift), vec(-up), reach + kRayLift, options);
+    const WheelCollider& tune = *car.tuning[i];
+    WheelSim& w = car.wheels[i];
+    float travel = std::max(0.0f, tune.suspensionDistance);
+    float reach = travel + tune.radius;
+    btVector3 top = t * bt(w.attach);
+    auto hit = c.physics.raycast(vec(top + up * kRayLift), vec(-up), reach + kRayLift, options);
     if (!hit) {
-      w.hit_ = WheelHit{};
-      w.compression_ = 0;
-      w.bottomOut_ = 0;
-      w.groundBody_ = nullptr;
+      w.state.hit = WheelHit{};
+      w.state.compression = 0;
+      w.bottomOut = 0;
+      w.groundBody = nullptr;
       continue;
     }
     float pressed = reach - (hit->distance - kRayLift);
-    w.compression_ = std::clamp(pressed, 0.0f, travel);
-    w.bottomOut_ = std::max(0.0f, pressed - travel);
-    w.hit_.grounded = true;
-    w.hit_.point = hit->point;
-    w.hit_.normal = hit->normal;
-    w.hit_.object = hit->object;
-    w.groundBody_ = hit->body && !hit->body->isKinematic ? hit->body : nullptr;
+    w.state.compression = std::clamp(pressed, 0.0f, travel);
+    w.bottomOut = std::max(0.0f, pressed - travel);
+    w.state.hit.grounded = true;
+    w.state.hit.point = hit->point;
+    w.state.hit.normal = hit->normal;
+    w.state.hit.object = hit->object;
+    w.groundBody = hit->body && !hit->body->isKinematic ? hit->body : nullptr;
     ++grounded;
   }
   return grounded;
 }
 
-void WheelModel::applyForces(CarController& car, btRigidBody& body, float h) {
-  btTransform t = carFrame(car, body);
+void applyWheelForces(CarRig& car, btRigidBody& body, const WheelContext& c, float h) {
+  btTransform t = carFrame(c, body);
   const btMatrix3x3& basis = t.getBasis();
   btVector3 up = basis * btVector3(0, 1, 0);
   btVector3 com = body.getCenterOfMassPosition();
-  btVector3 g = bt(car.physics_->gravity());
-  float share = static_cast<float>(std::max(1, car.groundedCount_));
+  btVector3 g = bt(c.physics.gravity());
+  float share = static_cast<float>(std::max(1, car.state.grounded));
   int bottomed = 0;
-  for (auto* w : car.wheels_) bottomed += w->bottomOut_ > 0;
+  for (const WheelSim& w : car.wheels) bottomed += w.bottomOut > 0;
 
   for (size_t i = 0; i < 4; ++i) {
-    WheelCollider& w = *car.wheels_[i];
-    float r = w.radius;
-    float inertia = 0.5f * w.wheelMass * r * r;  // kg·m²
-    float travel = std::max(0.0f, w.suspensionDistance);
-    float omegaPre = w.omega_ + w.driveTorque_ / inertia * h;
-    if (!w.hit_.grounded) {
-      w.omega_ = moveToward(omegaPre, 0, (w.brakeTorque_ + 0.5f) * h / inertia);
-      w.spin_ = std::fmod(w.spin_ + w.omega_ * h, 2 * kPi);
+    const WheelCollider& tune = *car.tuning[i];
+    WheelSim& w = car.wheels[i];
+    WheelState& st = w.state;
+    WheelHit& hitNow = st.hit;
+    float r = tune.radius;
+    float inertia = 0.5f * tune.wheelMass * r * r;  // kg·m²
+    float travel = std::max(0.0f, tune.suspensionDistance);
+    float omegaPre = st.omega + w.driveTorque / inertia * h;
+    if (!hitNow.grounded) {
+      st.omega = moveToward(omegaPre, 0, (w.brakeTorque + 0.5f) * h / inertia);
+      st.spin = std::fmod(st.spin + st.omega * h, 2 * kPi);
       continue;
     }
-    btVector3 top = t * bt(car.attachLocal_[i]);
-    btVector3 center = top - up * (travel - w.compression_);
+    btVector3 top = t * bt(w.attach);
+    btVector3 center = top - up * (travel - st.compression);
     btVector3 arm = center - com;
     btVector3 v = body.getVelocityInLocalPoint(arm);
-    btRigidBody* ground = w.groundBody_ ? w.groundBody_->bulletBody() : nullptr;
-    if (ground) v -= ground->getVelocityInLocalPoint(bt(w.hit_.point) - ground->getCenterOfMassPosition());
+    btRigidBody* ground = w.groundBody ? w.groundBody->bulletBody() : nullptr;
+    if (ground) v -= ground->getVelocityInLocalPoint(bt(hitNow.point) - ground->getCenterOfMassPosition());
 
     // Suspension: spring, damper and anti-roll bars, never pulling; past full travel a hard stop takes
     // the load.
     float compressing = -v.dot(up);  // m/s
-    float load = std::max(0.0f, w.spring * w.compression_ + w.damper * compressing + w.barForce_);
-    if (w.bottomOut_ > 0) {
-      float stop = std::max(0.0f, compressing + kBumpCorrection * w.bottomOut_ / h);
+    float load = std::max(0.0f, tune.spring * st.compression + tune.damper * compressing + w.barForce);
+    if (w.bottomOut > 0) {
+      float stop = std::max(0.0f, compressing + kBumpCorrection * w.bottomOut / h);
       load += stop / (inverseMassAlong(body, arm, up) * static_cast<float>(bottomed)) / h;
     }
 
     // Tyre directions on the ground plane.
-    float steer = w.steerAngle_ * kDegToRad;
-    btVector3 n = bt(w.hit_.normal);
+    float steer = st.steerAngle * kDegToRad;
+    btVector3 n = bt(hitNow.normal);
     btVector3 fwd = basis * btVector3(std::sin(steer), 0, std::cos(steer));
     btVector3 side = basis * btVector3(std::cos(steer), 0, -std::sin(steer));
     fwd = (fwd - n * fwd.dot(n)).safeNormalize();
@@ -135,16 +138,16 @@ void WheelModel::applyForces(CarController& car, btRigidBody& body, float h) {
     float slipF = (surface - vLong) / std::max({std::abs(vLong), std::abs(surface), kMinSlipSpeed});
     float slipS = vSide / std::max(vGround, kMinSlipSpeed);
 
-    FrictionCurve fc = w.forwardFriction(), sc = w.sidewaysFriction();
+    FrictionCurve fc = tune.forwardFriction(), sc = tune.sidewaysFriction();
     float standing = std::clamp(1 - vGround / kStaticSpeed, 0.0f, 1.0f);
     float peakF = fc.extremumValue * fc.stiffness, peakS = sc.extremumValue * sc.stiffness;
-    float capS = load * w.gripScaleSide_ * std::max(sc.evaluate(slipS), peakS * standing);
+    float capS = load * w.gripScaleSide * std::max(sc.evaluate(slipS), peakS * standing);
 
     // Forces that would stop the slip this substep.
     float kF = share * inverseMassAlong(body, arm, fwd), kS = share * inverseMassAlong(body, arm, side);
     float gF = g.dot(fwd), gS = g.dot(side);
     float wantS = -(vSide / h + gS) / kS;
-    float brake = w.brakeTorque_ + kRollingResistance * load * r;
+    float brake = w.brakeTorque + kRollingResistance * load * r;
     float lockedSlip = -vLong / std::max(std::abs(vLong), kMinSlipSpeed);
     float capLocked = load * std::max(fc.evaluate(lockedSlip), peakF * standing);
     float wantLocked = -(vLong / h + gF) / kF;
@@ -176,20 +179,20 @@ void WheelModel::applyForces(CarController& car, btRigidBody& body, float h) {
       }
     }
     if (locked) {
-      w.omega_ = 0;
+      st.omega = 0;
     } else {
       float omega = omegaPre - forceF * r * h / inertia;
-      w.omega_ = moveToward(omega, 0, brake * h / inertia);
+      st.omega = moveToward(omega, 0, brake * h / inertia);
     }
-    w.spin_ = std::fmod(w.spin_ + w.omega_ * h, 2 * kPi);
-    w.hit_.force = load;
-    w.hit_.forwardSlip = locked ? lockedSlip : slipF;
-    w.hit_.sidewaysSlip = slipS;
+    st.spin = std::fmod(st.spin + st.omega * h, 2 * kPi);
+    hitNow.force = load;
+    hitNow.forwardSlip = locked ? lockedSlip : slipF;
+    hitNow.sidewaysSlip = slipS;
 
     btVector3 force = up * load + fwd * forceF + side * forceS;
     body.applyForce(force, arm);
-    if (ground) ground->applyForce(-force, bt(w.hit_.point) - ground->getCenterOfMassPosition());
+    if (ground) ground->applyForce(-force, bt(hitNow.point) - ground->getCenterOfMassPosition());
   }
 }
 
-}  // namespace zv
+}  // namespace zv::carparts

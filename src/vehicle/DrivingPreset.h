@@ -1,35 +1,26 @@
 #pragma once
-// A driving-behaviour preset: the handling values a mode asks for, as one row of data. The preset
-// list (drivingPresets()) holds 0 a planted parking car, 1 a grippy racing car, 2 a loose drift car.
-#include <string>
+// A driving-behaviour preset: the handling a mode asks for, as one named settings value. Selecting
+// one copies its steering, assists, anti-roll bars, handbrake and tyres onto the player's car; the
+// engine, gearbox and mass stay the car's own (a mode may limit the torque itself).
+#include <string_view>
 #include <vector>
 
-#include "vehicle/FrictionCurve.h"
+#include "vehicle/CarSettings.h"
 
 namespace zv {
 
 struct DrivingPreset {
-  std::string name;
-  float maxSteerAngle;               // degrees
-  float highSpeedSteerAngle;         // degrees
-  float highSpeedSteerAngleAtSpeed;  // km/h
-  float steerSensitivity;            // 1/s
-  bool useSteeringHelper;
-  float steerHelperLinearVelStrength;
-  float steerHelperAngularVelStrength;
-  bool useTractionHelper;
-  float tractionHelperStrength;
-  bool useAngularDragHelper;
-  float angularDragHelperStrength;
-  bool useABS, useTCS, useESP;
-  bool applyCounterSteering;
-  float counterSteeringFactor;
-  float antiRollFrontHorizontal, antiRollRearHorizontal, antiRollVertical;  // N at a full travel difference
-  float handbrakeTorque;                                                    // N·m
-  FrictionCurve frontForward, frontSideways, rearForward, rearSideways;
+  std::string_view name;
+  SteeringSettings steering;
+  AssistSettings assists;
+  AntiRollSettings antiRoll;
+  float handbrakeTorque = 5000;  // N·m per rear wheel
+  TyreSettings front, rear;
 };
 
-// The package's preset list, in number order.
+// The package's preset list, in number order: 0 "parking", 1 "racing", 2 "drift".
 const std::vector<DrivingPreset>& drivingPresets();
+// The preset of that name, or nullptr.
+const DrivingPreset* findDrivingPreset(std::string_view name);
 
 }  // namespace zv

@@ -1,121 +1,143 @@
-// The driving-behaviour presets. Each row is a complete handling set; selecting one copies it onto the
-// player's car. Engine, gearbox and mass stay the car's own (a mode may limit the torque itself).
+// The driving-behaviour presets. Each is a complete handling set; what it does not name keeps the
+// settings' defaults (the assists' thresholds).
 #include "vehicle/CarController.h"
 #include "vehicle/DrivingPreset.h"
 
 namespace zv {
 
 const std::vector<DrivingPreset>& drivingPresets() {
-  //                    extremum slip, value, asymptote slip, value, stiffness
   static const std::vector<DrivingPreset> presets = {
-      // 0: a planted parking car: full lock, every assist on, tyres that never let go.
-      {"parking",
-       45,
-       25,
-       60,
-       3,
-       true,
-       0.4f,
-       0.4f,
-       true,
-       0.3f,
-       true,
-       0.3f,
-       true,
-       true,
-       true,
-       false,
-       0,
-       3000,
-       3000,
-       0,
-       3000,
-       {0.4f, 1.2f, 0.8f, 0.8f, 1.2f},
-       {0.2f, 1.3f, 0.5f, 1.0f, 1.3f},
-       {0.4f, 1.2f, 0.8f, 0.8f, 1.2f},
-       {0.2f, 1.3f, 0.5f, 1.0f, 1.3f}},
-      // 1: a grippy racing car: stiff bars, grip that stays near its peak past the limit.
-      {"racing",
-       38,
-       12,
-       140,
-       4,
-       true,
-       0.25f,
-       0.25f,
-       true,
-       0.2f,
-       false,
-       0,
-       true,
-       true,
-       false,
-       false,
-       0,
-       5000,
-       4000,
-       500,
-       4000,
-       {0.3f, 1.1f, 0.8f, 0.75f, 1.3f},
-       {0.18f, 1.15f, 0.5f, 0.9f, 1.4f},
-       {0.3f, 1.1f, 0.8f, 0.75f, 1.3f},
-       {0.18f, 1.2f, 0.5f, 0.95f, 1.5f}},
-      // 2: a loose drift car: a rear that lets go and stays sliding, counter-steer to hold the angle.
-      {"drift",
-       50,
-       30,
-       150,
-       5,
-       true,
-       0.05f,
-       0.05f,
-       true,
-       0.1f,
-       false,
-       0,
-       false,
-       false,
-       false,
-       true,
-       0.6f,
-       2000,
-       2000,
-       0,
-       6000,
-       {0.4f, 1.0f, 0.8f, 0.6f, 1.1f},
-       {0.25f, 1.1f, 0.6f, 0.85f, 1.2f},
-       {0.4f, 1.0f, 0.8f, 0.6f, 1.1f},
-       {0.2f, 0.85f, 0.5f, 0.55f, 0.9f}},
+      // A planted parking car: full lock, every assist on, tyres that never let go.
+      {.name = "parking",
+       .steering = {.maxAngle = 45, .highSpeedAngle = 25, .highSpeedAngleAtSpeed = 60, .sensitivity = 3},
+       .assists = {.steeringHelper = true,
+                   .steerHelperLinear = 0.4f,
+                   .steerHelperAngular = 0.4f,
+                   .tractionHelper = true,
+                   .tractionHelperStrength = 0.3f,
+                   .angularDragHelper = true,
+                   .angularDragHelperStrength = 0.3f,
+                   .abs = true,
+                   .tcs = true,
+                   .esp = true,
+                   .counterSteering = false,
+                   .counterSteeringFactor = 0},
+       .antiRoll = {.front = 3000, .rear = 3000, .pitch = 0},
+       .handbrakeTorque = 3000,
+       .front = {.forward = {.extremumSlip = 0.4f,
+                             .extremumValue = 1.2f,
+                             .asymptoteSlip = 0.8f,
+                             .asymptoteValue = 0.8f,
+                             .stiffness = 1.2f},
+                 .sideways = {.extremumSlip = 0.2f,
+                              .extremumValue = 1.3f,
+                              .asymptoteSlip = 0.5f,
+                              .asymptoteValue = 1.0f,
+                              .stiffness = 1.3f}},
+       .rear = {.forward = {.extremumSlip = 0.4f,
+                            .extremumValue = 1.2f,
+                            .asymptoteSlip = 0.8f,
+                            .asymptoteValue = 0.8f,
+                            .stiffness = 1.2f},
+                .sideways = {.extremumSlip = 0.2f,
+                             .extremumValue = 1.3f,
+                             .asymptoteSlip = 0.5f,
+                             .asymptoteValue = 1.0f,
+                             .stiffness = 1.3f}}},
+      // A grippy racing car: stiff bars, grip that stays near its peak past the limit.
+      {.name = "racing",
+       .steering = {.maxAngle = 38, .highSpeedAngle = 12, .highSpeedAngleAtSpeed = 140, .sensitivity = 4},
+       .assists = {.steeringHelper = true,
+                   .steerHelperLinear = 0.25f,
+                   .steerHelperAngular = 0.25f,
+                   .tractionHelper = true,
+                   .tractionHelperStrength = 0.2f,
+                   .angularDragHelper = false,
+                   .angularDragHelperStrength = 0,
+                   .abs = true,
+                   .tcs = true,
+                   .esp = false,
+                   .counterSteering = false,
+                   .counterSteeringFactor = 0},
+       .antiRoll = {.front = 5000, .rear = 4000, .pitch = 500},
+       .handbrakeTorque = 4000,
+       .front = {.forward = {.extremumSlip = 0.3f,
+                             .extremumValue = 1.1f,
+                             .asymptoteSlip = 0.8f,
+                             .asymptoteValue = 0.75f,
+                             .stiffness = 1.3f},
+                 .sideways = {.extremumSlip = 0.18f,
+                              .extremumValue = 1.15f,
+                              .asymptoteSlip = 0.5f,
+                              .asymptoteValue = 0.9f,
+                              .stiffness = 1.4f}},
+       .rear = {.forward = {.extremumSlip = 0.3f,
+                            .extremumValue = 1.1f,
+                            .asymptoteSlip = 0.8f,
+                            .asymptoteValue = 0.75f,
+                            .stiffness = 1.3f},
+                .sideways = {.extremumSlip = 0.18f,
+                             .extremumValue = 1.2f,
+                             .asymptoteSlip = 0.5f,
+                             .asymptoteValue = 0.95f,
+                             .stiffness = 1.5f}}},
+      // A loose drift car: a rear that lets go and stays sliding, counter-steer to hold the angle.
+      {.name = "drift",
+       .steering = {.maxAngle = 50, .highSpeedAngle = 30, .highSpeedAngleAtSpeed = 150, .sensitivity = 5},
+       .assists = {.steeringHelper = true,
+                   .steerHelperLinear = 0.05f,
+                   .steerHelperAngular = 0.05f,
+                   .tractionHelper = true,
+                   .tractionHelperStrength = 0.1f,
+                   .angularDragHelper = false,
+                   .angularDragHelperStrength = 0,
+                   .abs = false,
+                   .tcs = false,
+                   .esp = false,
+                   .counterSteering = true,
+                   .counterSteeringFactor = 0.6f},
+       .antiRoll = {.front = 2000, .rear = 2000, .pitch = 0},
+       .handbrakeTorque = 6000,
+       .front = {.forward = {.extremumSlip = 0.4f,
+                             .extremumValue = 1.0f,
+                             .asymptoteSlip = 0.8f,
+                             .asymptoteValue = 0.6f,
+                             .stiffness = 1.1f},
+                 .sideways = {.extremumSlip = 0.25f,
+                              .extremumValue = 1.1f,
+                              .asymptoteSlip = 0.6f,
+                              .asymptoteValue = 0.85f,
+                              .stiffness = 1.2f}},
+       .rear = {.forward = {.extremumSlip = 0.4f,
+                            .extremumValue = 1.0f,
+                            .asymptoteSlip = 0.8f,
+                            .asymptoteValue = 0.6f,
+                            .stiffness = 1.1f},
+                .sideways = {.extremumSlip = 0.2f,
+                             .extremumValue = 0.85f,
+                             .asymptoteSlip = 0.5f,
+                             .asymptoteValue = 0.55f,
+                             .stiffness = 0.9f}}},
   };
   return presets;
 }
 
+const DrivingPreset* findDrivingPreset(std::string_view name) {
+  for (const DrivingPreset& p : drivingPresets())
+    if (p.name == name) return &p;
+  return nullptr;
+}
+
 void CarController::applyPreset(const DrivingPreset& p) {
-  maxSteerAngle = p.maxSteerAngle;
-  highSpeedSteerAngle = p.highSpeedSteerAngle;
-  highSpeedSteerAngleAtSpeed = p.highSpeedSteerAngleAtSpeed;
-  steerSensitivity = p.steerSensitivity;
-  useSteeringHelper = p.useSteeringHelper;
-  steerHelperLinearVelStrength = p.steerHelperLinearVelStrength;
-  steerHelperAngularVelStrength = p.steerHelperAngularVelStrength;
-  useTractionHelper = p.useTractionHelper;
-  tractionHelperStrength = p.tractionHelperStrength;
-  useAngularDragHelper = p.useAngularDragHelper;
-  angularDragHelperStrength = p.angularDragHelperStrength;
-  useABS = p.useABS;
-  useTCS = p.useTCS;
-  useESP = p.useESP;
-  applyCounterSteering = p.applyCounterSteering;
-  counterSteeringFactor = p.counterSteeringFactor;
-  antiRollFrontHorizontal = p.antiRollFrontHorizontal;
-  antiRollRearHorizontal = p.antiRollRearHorizontal;
-  antiRollVertical = p.antiRollVertical;
-  handbrakeTorque = p.handbrakeTorque;
+  settings.steering = p.steering;
+  settings.assists = p.assists;
+  settings.antiRoll = p.antiRoll;
+  settings.brakes.handbrakeTorque = p.handbrakeTorque;
   auto w = wheels();
   for (size_t i = 0; i < 4; ++i) {
-    bool front = i < 2;
-    w[i]->setForwardFriction(front ? p.frontForward : p.rearForward);
-    w[i]->setSidewaysFriction(front ? p.frontSideways : p.rearSideways);
+    const TyreSettings& tyres = i < 2 ? p.front : p.rear;
+    w[i]->setForwardFriction(tyres.forward);
+    w[i]->setSidewaysFriction(tyres.sideways);
   }
 }
 

@@ -6,15 +6,15 @@
 #include "engine/core/Engine.h"
 #include "vehicle/CarController.h"
 #include "vehicle/DriverMath.h"
+#include "vehicle/brain/DrivePlanner.h"
 
 namespace zv {
 
 namespace {
-constexpr float kStuckSpeed = 3;      // km/h
-constexpr float kStuckTime = 1.5f;    // s of full throttle without moving before backing off
-constexpr float kReverseTime = 1.2f;  // s
-constexpr float kCloseIn = 8;         // km/h faster than the target when on it
-constexpr float kBraking = 5;         // m/s², the slowing the chase plans with
+constexpr float kCloseIn = 8;           // km/h faster than the target when on it
+constexpr float kBraking = 5;           // m/s², the slowing the chase plans with
+constexpr float kArcFrom = 15;          // m: closer than this it rams instead of planning an arc
+constexpr float kPassClearance = 3.2f;  // m beside a car it steers round
 }  // namespace
 
 void FollowDriver::start() {
@@ -28,7 +28,7 @@ void FollowDriver::fixedUpdate() {
   GameObject* t = target.get();
   DriveInput in;
   if (!t || !t->activeInHierarchy()) {
-    in.brake = car_->speed > 1 ? 1.0f : 0.0f;
+    in.brake = car_->speed() > 1 ? 1.0f : 0.0f;
     car_->setDriverInput(in);
     return;
   }
@@ -38,37 +38,33 @@ void FollowDriver::fixedUpdate() {
   float targetSpeed = hasLast_ ? distance(at, last_) / dt * 3.6f : 0;  // km/h
   last_ = at;
   hasLast_ = true;
-  float angle = driver::bearing(object(), at);
   float gap = driver::flatDistance(object().position(), at);
-  in.steer = std::clamp(angle * steerGain, -1.0f, 1.0f);
+  Vec3 aim = at;
+  if (avoidCars)
+    if (auto b = traffic_.ahead(world(), *car_, std::min(gap, 30.0f), kPassClearance, t))
+      aim = driver::passBy(object(), *b, kPassClearance);
+  float angle = driver::bearing(object(), aim);
+  in.steer = driver::steerFor(angle, steerGain);
   // As fast as still lets it slow to the target's speed within the gap, and a little faster than the
   // target when on it: it keeps pushing.
   float vt = targetSpeed / 3.6f;
-  float wanted = std::min(maxSpeed, (std::sqrt(vt * vt + 2 * kBraking * gap)) * 3.6f + kCloseIn);
-  if (car_->speed < wanted)
+  float wanted = std::min(maxSpeed, driver::speedToBrakeTo(vt, kBraking, gap) * 3.6f + kCloseIn);
+  // Far off, the arc to the target must hold on the tyres, or the chase runs wide and circles it.
+  if (gap > kArcFrom) wanted = std::min(wanted, driver::arcSpeed(cornerGrip, gap, angle) * 3.6f + kCloseIn);
+  float speed = car_->speed();
+  if (speed < wanted)
     in.throttle = 1;
-  else if (car_->speed > wanted + 5)
-    in.brake = std::clamp((car_->speed - wanted) / 20, 0.2f, 1.0f);
+  else if (speed > wanted + 5)
+    in.brake = std::clamp((speed - wanted) / 20, 0.2f, 1.0f);
   // Ease off for a sharp turn at speed.
-  if (std::abs(angle) > slowDownAngle * kDegToRad && car_->speed > 40) {
+  if (std::abs(angle) > slowDownAngle * kDegToRad && speed > 40) {
     in.throttle = 0.2f;
     in.brake = 0.4f;
   }
-  if (reverseWhenStuck) {
-    if (reverseTimer_ > 0) {
-      reverseTimer_ -= dt;
-      in = DriveInput{};
-      in.brake = 1;  // at a standstill the automatic box backs up on the brake
-      in.steer = -std::clamp(angle * steerGain, -1.0f, 1.0f);
-    } else if (in.throttle > 0.5f && car_->speed < kStuckSpeed) {
-      stuckTimer_ += dt;
-      if (stuckTimer_ > kStuckTime) {
-        stuckTimer_ = 0;
-        reverseTimer_ = kReverseTime;
-      }
-    } else {
-      stuckTimer_ = 0;
-    }
+  if (reverseWhenStuck && stuck_.update(in.throttle > 0.5f, speed, dt)) {
+    in = DriveInput{};
+    in.brake = 1;  // at a standstill the automatic box backs up on the brake
+    in.steer = -driver::steerFor(angle, steerGain);
   }
   car_->setDriverInput(in);
 }

@@ -6,11 +6,15 @@
 #include "engine/core/Engine.h"
 #include "vehicle/CarController.h"
 #include "vehicle/DriverMath.h"
+#include "vehicle/brain/DrivePlanner.h"
 
 namespace zv {
 
 namespace {
-constexpr float kCornerGrip = 7;  // m/s², the sideways acceleration it plans a turn with
+constexpr float kKmh = 3.6f;
+constexpr float kPassedReach = 4;       // reach radii: beyond this a marker is not "driven past"
+constexpr float kPassClearance = 3.2f;  // m beside a car it passes
+constexpr float kFollowGap = 6;         // m it keeps behind a car it cannot pass yet
 }  // namespace
 
 void RouteDriver::describe(ClassBuilder<RouteDriver>& b) {
@@ -22,9 +26,16 @@ void RouteDriver::describe(ClassBuilder<RouteDriver>& b) {
   b.field("cornerSpeed", &RouteDriver::cornerSpeed).min(0);
   b.field("brakeDistance", &RouteDriver::brakeDistance).min(0);
   b.field("steerGain", &RouteDriver::steerGain).min(0);
+  b.field("lookAhead", &RouteDriver::lookAhead).min(0);
+  b.field("lookAheadPerSpeed", &RouteDriver::lookAheadPerSpeed).min(0);
+  b.field("cornerGrip", &RouteDriver::cornerGrip).min(0.1);
+  b.field("braking", &RouteDriver::braking).min(0.1);
+  b.field("reverseWhenStuck", &RouteDriver::reverseWhenStuck);
+  b.field("avoidCars", &RouteDriver::avoidCars);
   b.field("currentMarker", &RouteDriver::currentMarker).min(0);
   b.field("laps", &RouteDriver::laps);
   b.field("finished", &RouteDriver::finished);
+  b.readOnly("stuck", [](const RouteDriver& r) { return r.stuck(); });
 }
 
 int RouteDriver::count() const {
@@ -45,19 +56,91 @@ void RouteDriver::start() {
   if (!car_) engine().log().write("error", "RouteDriver on \"" + object().path() + "\" has no CarController");
 }
 
+void RouteDriver::rebuildPath() {
+  // Every step: game code may move the markers. The path keeps its storage, so this allocates once.
+  path_.clear();
+  path_.setLoop(loop);
+  for (int i = 0; i < count(); ++i)
+    if (GameObject* m = marker(i)) path_.add(driver::flat(m->position()));
+}
+
+bool RouteDriver::passed(Vec3 pos) const {
+  const int n = static_cast<int>(path_.size());
+  if (n < 2 || currentMarker >= n) return false;
+  const size_t i = static_cast<size_t>(currentMarker);
+  if (!loop && currentMarker == n - 1) return false;  // the last marker is reached, not passed
+  const Vec3 at = path_.point(i);
+  const Vec3 next = path_.point(path_.step(i, 1));
+  const Vec3 prev = path_.point(i > 0 ? i - 1 : (loop ? path_.size() - 1 : i));
+  // Across the corner's bisector: a car cutting inside a bend passes its marker at the apex.
+  Vec3 in = (at - prev), out = (next - at);
+  in = in.lengthSq() > 1e-6f ? in.normalized() : out.normalized();
+  out = out.lengthSq() > 1e-6f ? out.normalized() : in;
+  Vec3 across = in + out;
+  if (across.lengthSq() < 1e-6f) across = out;
+  const Vec3 rel = driver::flat(pos) - at;
+  return dot(rel, across) > 0 && rel.length() < kPassedReach * std::max(reachRadius, 6.0f);
+}
+
+float RouteDriver::markerCornerSpeed(int i) const {
+  const int n = static_cast<int>(path_.size());
+  if (!loop && (i <= 0 || i >= n - 1)) return maxSpeed;
+  const size_t k = static_cast<size_t>(i);
+  Vec3 a = path_.point(k) - path_.point(k > 0 ? k - 1 : path_.size() - 1);
+  Vec3 b = path_.point(path_.step(k, 1)) - path_.point(k);
+  if (a.lengthSq() < 1e-6f || b.lengthSq() < 1e-6f) return maxSpeed;
+  float turn = std::acos(std::clamp(dot(a.normalized(), b.normalized()), -1.0f, 1.0f)) * kRadToDeg;
+  return turn <= 90 ? maxSpeed + (cornerSpeed - maxSpeed) * (turn / 90) : cornerSpeed * 90 / turn;
+}
+
+float RouteDriver::plannedSpeed(Vec3 pos, float speedMs) const {
+  // Each coming marker's corner, braked for in time: at least brakeDistance ahead, and as far as
+  // braking from this speed takes.
+  const float horizon = std::max(brakeDistance, speedMs * speedMs / (2 * braking) + 10);
+  float wanted = maxSpeed;
+  const int n = static_cast<int>(path_.size());
+  float ahead = driver::flatDistance(pos, path_.point(static_cast<size_t>(currentMarker)));
+  for (int k = 0; k < n && ahead <= horizon; ++k) {
+    const int i = currentMarker + k;
+    if (!loop && i >= n) break;
+    const float corner = markerCornerSpeed(i % n) / kKmh;
+    wanted = std::min(wanted, driver::speedToBrakeTo(corner, braking, ahead - reachRadius) * kKmh);
+    const size_t at = static_cast<size_t>(i % n);
+    ahead += driver::flatDistance(path_.point(at), path_.point(path_.step(at, 1)));
+  }
+  return wanted;
+}
+
+Vec3 RouteDriver::aimPoint(Vec3 pos, float reach) const {
+  const size_t cur = static_cast<size_t>(currentMarker);
+  const Vec3 here = driver::flat(pos), next = path_.point(cur);
+  // An open chain's way starts at the car (and ends on its last marker: past it the way holds).
+  if (!loop && cur == 0) {
+    const float d = distance(here, next);
+    return reach < d ? lerp(here, next, reach / d) : path_.pointAt(reach - d);
+  }
+  // Measured from the car's place on the stretch into the marker it drives to.
+  const size_t before = cur > 0 ? cur - 1 : path_.size() - 1;
+  const Vec3 prev = path_.point(before), seg = next - prev;
+  const float length = seg.length();
+  const float onSeg = length > 1e-3f ? std::clamp(dot(here - prev, seg / length), 0.0f, length) : 0;
+  return path_.pointAt(path_.distanceAt(before) + onSeg + reach);
+}
+
 void RouteDriver::fixedUpdate() {
   if (!car_) return;
   DriveInput in;
-  int n = count();
-  GameObject* next = n > 0 && !finished ? marker(currentMarker) : nullptr;
-  if (!next) {
-    in.brake = car_->speed > 1 ? 1.0f : 0.0f;
+  rebuildPath();
+  int n = static_cast<int>(path_.size());
+  if (n == 0 || finished || count() != n) {
+    in.brake = car_->speed() > 1 ? 1.0f : 0.0f;
     car_->setDriverInput(in);
     return;
   }
+  currentMarker = std::clamp(currentMarker, 0, n - 1);
   Vec3 pos = object().position();
-  float dist = driver::flatDistance(pos, next->position());
-  if (dist < reachRadius) {
+  Vec3 next = path_.point(static_cast<size_t>(currentMarker));
+  if (driver::flatDistance(pos, next) < reachRadius || passed(pos)) {
     if (++currentMarker >= n) {
       if (loop) {
         currentMarker = 0;
@@ -67,40 +150,42 @@ void RouteDriver::fixedUpdate() {
         return;
       }
     }
-    next = marker(currentMarker);
-    if (!next) return;
-    dist = driver::flatDistance(pos, next->position());
+    next = path_.point(static_cast<size_t>(currentMarker));
   }
-  float angle = driver::bearing(object(), next->position());
-  in.steer = std::clamp(angle * steerGain, -1.0f, 1.0f);
+  const float speedMs = car_->speed() / kKmh;
+  const float dt = engine().time().fixedDt();
 
-  // The corner at the coming marker: how far the chain turns there.
-  float turn = 0;
-  if (GameObject* after = (loop || currentMarker + 1 < n) ? marker(currentMarker + 1) : nullptr) {
-    Vec3 a = next->position() - pos, b = after->position() - next->position();
-    a.y = b.y = 0;
-    float cosine = dot(a.normalized(), b.normalized());
-    turn = std::acos(std::clamp(cosine, -1.0f, 1.0f)) * kRadToDeg;
+  Vec3 aim = aimPoint(pos, lookAhead + lookAheadPerSpeed * speedMs);
+  float wanted = plannedSpeed(pos, speedMs);
+  if (avoidCars) {
+    if (auto b = traffic_.ahead(world(), *car_, std::max(15.0f, speedMs * 2.0f), kPassClearance, nullptr)) {
+      aim = driver::passBy(object(), *b, kPassClearance);
+      // Until it is beside the car, no faster than lets it stop behind it.
+      if (b->gap > 0) {
+        float behind = driver::speedToBrakeTo(std::max(0.0f, b->speed), braking, b->gap - kFollowGap);
+        wanted = std::min(wanted, behind * kKmh + 10);
+      }
+    }
   }
-  float corner = turn <= 90 ? maxSpeed + (cornerSpeed - maxSpeed) * (turn / 90) : cornerSpeed * 90 / turn;
-  float near = brakeDistance > 0 ? std::clamp(dist / brakeDistance, 0.0f, 1.0f) : 0.0f;
-  float wanted = corner + (maxSpeed - corner) * near;
-  // Not pointing at the marker yet: no faster than the corner allows.
+  float angle = driver::bearing(object(), aim);
+  in.steer = driver::steerFor(angle, steerGain);
+  // Not pointing at the way yet: no faster than the corner allows.
   if (std::abs(angle) > 0.5f) wanted = std::min(wanted, std::max(cornerSpeed, 30.0f));
-  // The arc from here to the marker, leaving along the heading, must hold on the tyres; faster than that
-  // the car runs wide of the marker and circles it for ever.
-  float off = std::sin(std::min(std::abs(angle), kPi / 2));
-  if (off > 1e-3f) {
-    float radius = dist / (2 * off);                                    // m
-    wanted = std::min(wanted, std::sqrt(kCornerGrip * radius) * 3.6f);  // km/h
-  }
-  float speed = car_->speed;
+  // The arc from here to the aim point must hold on the tyres.
+  wanted = std::min(wanted, driver::arcSpeed(cornerGrip, driver::flatDistance(pos, aim), angle) * kKmh);
+
+  float speed = car_->speed();
   if (speed < wanted - 5) {
     in.throttle = 1;
   } else if (speed > wanted + 5) {
     in.brake = std::clamp((speed - wanted) / 30, 0.2f, 1.0f);
   } else {
     in.throttle = 0.3f;
+  }
+  if (reverseWhenStuck && stuck_.update(in.throttle > 0.5f, speed, dt)) {
+    in = DriveInput{};
+    in.brake = 1;  // at a standstill the automatic box backs up on the brake
+    in.steer = -driver::steerFor(angle, steerGain);
   }
   car_->setDriverInput(in);
 }

@@ -16,10 +16,16 @@ bool VehicleSettings::selectPreset(int index) {
   return true;
 }
 
+bool VehicleSettings::selectPreset(std::string_view name) {
+  const auto& list = presets();
+  for (size_t i = 0; i < list.size(); ++i)
+    if (list[i].name == name) return selectPreset(static_cast<int>(i));
+  engine_.log().write("error", "no driving preset \"" + std::string(name) + "\"");
+  return false;
+}
+
 CarController* VehicleSettings::playerCar() const {
   World& w = engine_.world();
-  if (auto* o = w.find("Player(Drift)"))
-    if (auto* c = o->getComponent<CarController>()) return c;
   // The tag may sit on the car or on its colliders below it.
   for (auto* o : w.findWithTag("Player"))
     for (GameObject* p = o; p; p = p->parent())

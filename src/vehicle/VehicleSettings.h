@@ -3,8 +3,10 @@
 // automatic gearbox. An engine system, so it outlives scene loads (in memory only, never saved).
 // Reach it with engine.system<VehicleSettings>().
 //
-// Selecting a preset applies it to the player's car at once (the active car named "Player(Drift)" or
-// tagged "Player"), and to every player car that starts afterwards, in this scene or the next.
+// Selecting a preset applies it to the player's car at once (the active car tagged "Player"), and
+// to every player car that starts afterwards, in this scene or the next.
+#include <string_view>
+
 #include "engine/core/EngineSystem.h"
 #include "vehicle/DrivingPreset.h"
 
@@ -25,6 +27,8 @@ class VehicleSettings : public EngineSystem {
   void setControlMode(ControlMode mode) { controlMode = mode; }
   // False (and logged) for a number outside the preset list; nothing changes then.
   bool selectPreset(int index);
+  // The same by the preset's name ("parking", "racing", "drift").
+  bool selectPreset(std::string_view name);
   // The selected preset's number, or -1 while none has been selected.
   int selectedPreset() const { return selected_; }
   const std::vector<DrivingPreset>& presets() const { return drivingPresets(); }

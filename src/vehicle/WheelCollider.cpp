@@ -53,12 +53,12 @@ void WheelCollider::setSidewaysFriction(const FrictionCurve& c) {
 }
 
 float WheelCollider::rpm() const {
-  return omega_ * 60.0f / (2 * kPi);
+  return state_.omega * 60.0f / (2 * kPi);
 }
 
 Vec3 WheelCollider::localCenter() const {
   float travel = suspensionDistance > 0 ? suspensionDistance : 0;
-  float extension = travel - std::min(compression_, travel);
+  float extension = travel - std::min(state_.compression, travel);
   return object().localPosition() - Vec3{0, extension, 0};
 }
 
@@ -70,11 +70,12 @@ void WheelCollider::lateUpdate() {
   Quat carRot = car ? car->rotation() : self.rotation();
   Vec3 up = carRot.rotate({0, 1, 0});
   float travel = suspensionDistance > 0 ? suspensionDistance : 0;
-  float extension = travel - std::min(compression_, travel);
+  float extension = travel - std::min(state_.compression, travel);
   // The top of the wheel leans in towards the car: left wheels roll one way, right wheels the other.
   bool left = self.localPosition().x < 0;
   float lean = (left ? -camber : camber) * kDegToRad;
-  Quat turn = Quat::yaw(steerAngle_) * Quat::axisAngle({0, 0, 1}, lean) * Quat::axisAngle({1, 0, 0}, spin_);
+  Quat turn = Quat::yaw(state_.steerAngle) * Quat::axisAngle({0, 0, 1}, lean) *
+              Quat::axisAngle({1, 0, 0}, state_.spin);
   model->setPosition(self.position() - up * extension);
   model->setRotation(carRot * turn);
 }

@@ -29,6 +29,15 @@ struct WheelHit {
   GameObject* object = nullptr;  // what the wheel stands on (valid until the end of the frame)
 };
 
+// What a wheel reports, as the car stepped it last.
+struct WheelState {
+  WheelHit hit;
+  float steerAngle = 0;   // degrees, positive to the right
+  float omega = 0;        // rad/s, positive rolling forward
+  float compression = 0;  // m, 0 fully extended
+  float spin = 0;         // radians, for the wheel model
+};
+
 class WheelCollider : public Component {
  public:
   // Tuning (scene fields).
@@ -50,14 +59,15 @@ class WheelCollider : public Component {
   void setForwardFriction(const FrictionCurve& c);
   void setSidewaysFriction(const FrictionCurve& c);
 
-  // State, written by the car every physics substep.
-  const WheelHit& groundHit() const { return hit_; }
-  bool isGrounded() const { return hit_.grounded; }
-  float steerAngle() const { return steerAngle_; }    // degrees, positive to the right
-  float rpm() const;                                  // revolutions per minute, positive rolling forward
-  float angularVelocity() const { return omega_; }    // rad/s
-  float compression() const { return compression_; }  // m, 0 fully extended
-  float spinAngle() const { return spin_; }           // radians, for the wheel model
+  // State, published by the car after every physics substep.
+  const WheelState& state() const { return state_; }
+  const WheelHit& groundHit() const { return state_.hit; }
+  bool isGrounded() const { return state_.hit.grounded; }
+  float steerAngle() const { return state_.steerAngle; }  // degrees, positive to the right
+  float rpm() const;                                      // revolutions per minute, positive rolling forward
+  float angularVelocity() const { return state_.omega; }  // rad/s
+  float compression() const { return state_.compression; }  // m, 0 fully extended
+  float spinAngle() const { return state_.spin; }           // radians, for the wheel model
   // Wheel centre in the car's local frame (m), as the suspension places it now.
   Vec3 localCenter() const;
 
@@ -66,25 +76,8 @@ class WheelCollider : public Component {
   static void describe(ClassBuilder<WheelCollider>& b);
 
  private:
-  friend class CarController;
-  friend struct WheelModel;
-  friend struct CarDrivetrain;
-  friend struct CarAssists;
-  WheelHit hit_;
-  float steerAngle_ = 0;
-  float omega_ = 0;
-  float compression_ = 0;
-  float lastCompression_ = 0;
-  float spin_ = 0;
-  float driveBase_ = 0;              // N·m from the engine this fixed step
-  float brakeBase_ = 0;              // N·m from the foot brake this fixed step
-  float handbrakeBase_ = 0;          // N·m from the handbrake this fixed step
-  float driveTorque_ = 0;            // N·m, this substep, after the assists
-  float brakeTorque_ = 0;            // N·m, this substep, after the assists
-  float bottomOut_ = 0;              // m the suspension is pressed beyond its travel
-  RigidBody* groundBody_ = nullptr;  // the body the wheel stands on, if it moves
-  float gripScaleSide_ = 1;          // assists scale the sideways grip
-  float barForce_ = 0;               // N the anti-roll bars add to the suspension load (negative lifts)
+  friend class CarController;  // the one writer of the state
+  WheelState state_;
 };
 
 }  // namespace zv

@@ -67,9 +67,9 @@ TEST(AntiRoll, StifferAxleTakesMoreOfTheLoadTransfer) {
     ASSERT_TRUE(t.sandbox());
     CarController& car = *t.player();
     for (const char* s : kSwitches) EXPECT_EQ(car.classInfo().field(s)->set(car, Value::ofBool(false)), "");
-    car.antiRollFrontHorizontal = frontStiff ? 20000 : 0;
-    car.antiRollRearHorizontal = frontStiff ? 0 : 20000;
-    car.antiRollVertical = 0;
+    car.settings.antiRoll.front = frontStiff ? 20000 : 0;
+    car.settings.antiRoll.rear = frontStiff ? 0 : 20000;
+    car.settings.antiRoll.pitch = 0;
     t.seconds(0.5);
     t.drive(car, input(0.6f, 0, 0.6f), 3);  // settles into a steady right-hand circle
     float front = 0, rear = 0;              // N, outer minus inner wheel load, summed over frames

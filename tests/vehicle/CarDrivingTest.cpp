@@ -14,13 +14,13 @@ TEST(CarDriving, AcceleratesShiftsBrakesToRestAndTurns) {
   ASSERT_TRUE(t.sandbox());
   CarController& car = *t.player();
   t.seconds(1);  // settle on the springs
-  EXPECT_LT(car.speed, 0.5f);
+  EXPECT_LT(car.speed(), 0.5f);
 
   t.drive(car, input(1), 8);
-  EXPECT_GT(car.speed, 90);
-  EXPECT_GE(car.gear, 2);
-  EXPECT_GE(car.rpm, car.minEngineRPM);
-  EXPECT_LE(car.rpm, car.maxEngineRPM * 1.02f);
+  EXPECT_GT(car.speed(), 90);
+  EXPECT_GE(car.gear(), 2);
+  EXPECT_GE(car.rpm(), car.settings.engine.minRPM);
+  EXPECT_LE(car.rpm(), car.settings.engine.maxRPM * 1.02f);
   EXPECT_GT(car.object().position().z, 80);
   EXPECT_NEAR(car.object().position().x, 0, 1.0f);  // straight
 
@@ -28,7 +28,7 @@ TEST(CarDriving, AcceleratesShiftsBrakesToRestAndTurns) {
   float stoppedAfter = -1;
   for (int i = 0; i < 300 && stoppedAfter < 0; ++i) {
     t.seconds(0.02);
-    if (car.speed < 1) stoppedAfter = 0.02f * static_cast<float>(i + 1);
+    if (car.speed() < 1) stoppedAfter = 0.02f * static_cast<float>(i + 1);
   }
   EXPECT_GT(stoppedAfter, 0) << "never came to rest";
   EXPECT_LT(stoppedAfter, 5);
@@ -49,17 +49,17 @@ TEST(CarDriving, WithoutControlDriverInputIsIgnoredButGameInputIsNot) {
   car.canControl = false;
   t.drive(car, input(1, 0, 1), 3);
   EXPECT_LT(distance(car.object().position(), start), 0.05f);
-  EXPECT_EQ(car.fuelInput, 0);
-  EXPECT_EQ(car.steerInput, 0);
+  EXPECT_EQ(car.input.throttle, 0);
+  EXPECT_EQ(car.input.steer, 0);
 
-  car.fuelInput = 1;  // game code drives it directly, as a scene might
+  car.input.throttle = 1;  // game code drives it directly, as a scene might
   t.seconds(2);
-  EXPECT_GT(car.speed, 10);
-  car.fuelInput = 0;
-  car.brakeInput = 1;  // a finish: full braking, and no backing up at rest
+  EXPECT_GT(car.speed(), 10);
+  car.input.throttle = 0;
+  car.input.brake = 1;  // a finish: full braking, and no backing up at rest
   t.seconds(4);
-  EXPECT_LT(car.speed, 0.5f);
-  EXPECT_NE(car.gear, -1);
+  EXPECT_LT(car.speed(), 0.5f);
+  EXPECT_NE(car.gear(), -1);
 }
 
 TEST(CarDriving, InputsAreClampedToTheirRanges) {
@@ -67,14 +67,14 @@ TEST(CarDriving, InputsAreClampedToTheirRanges) {
   ASSERT_TRUE(t.sandbox());
   CarController& car = *t.player();
   t.drive(car, input(5, -2, -3, 9), 0.02);
-  EXPECT_EQ(car.fuelInput, 1);
-  EXPECT_EQ(car.brakeInput, 0);
-  EXPECT_EQ(car.steerInput, -1);
-  EXPECT_EQ(car.handbrakeInput, 1);
+  EXPECT_EQ(car.input.throttle, 1);
+  EXPECT_EQ(car.input.brake, 0);
+  EXPECT_EQ(car.input.steer, -1);
+  EXPECT_EQ(car.input.handbrake, 1);
   DriveInput nan = input(std::nanf(""), 0, std::nanf(""));
   t.drive(car, nan, 0.02);
-  EXPECT_EQ(car.fuelInput, 0);
-  EXPECT_EQ(car.steerInput, 0);
+  EXPECT_EQ(car.input.throttle, 0);
+  EXPECT_EQ(car.input.steer, 0);
 }
 
 TEST(CarDriving, HandbrakeAndFullSteerDriftStraightDrivingDoesNot) {
@@ -87,17 +87,17 @@ TEST(CarDriving, HandbrakeAndFullSteerDriftStraightDrivingDoesNot) {
   car.setDriverInput(input(1));
   for (int i = 0; i < 250; ++i) {  // up to speed, straight
     t.seconds(0.02);
-    drifted |= car.drifting;
+    drifted |= car.drifting();
   }
-  EXPECT_GT(car.speed, 60);
+  EXPECT_GT(car.speed(), 60);
   EXPECT_FALSE(drifted) << "straight driving raised the drifting flag";
 
   car.setDriverInput(input(0.6f, 0, -1, 1));
   int driftingSteps = 0;
   for (int i = 0; i < 75; ++i) {
     t.seconds(0.02);
-    driftingSteps += car.drifting;
-    EXPECT_EQ(car.drifting, std::abs(car.rearRightSidewaysSlip()) > 0.25f);
+    driftingSteps += car.drifting();
+    EXPECT_EQ(car.drifting(), std::abs(car.rearRightSidewaysSlip()) > 0.25f);
   }
   EXPECT_GT(driftingSteps, 10);
 }
@@ -108,13 +108,13 @@ TEST(CarDriving, NitrousBoosts) {
     CarTestEngine t;
     ASSERT_TRUE(t.sandbox());
     CarController& car = *t.player();
-    car.useNOS = true;
+    car.settings.engine.useNOS = true;
     t.seconds(0.5);
     DriveInput in = input(1);
     in.boost = static_cast<float>(boost);
     t.drive(car, in, 4);
     reached[boost] = car.object().position().z;
-    EXPECT_EQ(car.boosting, boost == 1);
+    EXPECT_EQ(car.boosting(), boost == 1);
   }
   EXPECT_GT(reached[1], reached[0] + 3);
 }
@@ -156,7 +156,7 @@ TEST(CarDriving, TheDrivingCameraFollowsSmoothly) {
   float behind = dot(car.object().position() - cam.position(), car.object().forward());
   EXPECT_GT(behind, 2);
   EXPECT_LT(distance(cam.position(), car.object().position()), 15);
-  EXPECT_LT(biggestJump, car.speed / 3.6f / 60 * 2 + 0.05f);  // never more than twice the car's own step
+  EXPECT_LT(biggestJump, car.speed() / 3.6f / 60 * 2 + 0.05f);  // never more than twice the car's own step
   Vec3 look = cam.rotation().rotate({0, 0, 1});
   EXPECT_GT(dot(look, (car.object().position() - cam.position()).normalized()), 0.95f);
 }

@@ -28,7 +28,7 @@ TEST(CarRest, HandbrakeHoldsOnAFiveDegreeSlope) {
   // The sandbox slope rises towards +z at 5°, its top face 0.5 m above its centre (-70, 1.5, 0).
   Quat tilt = Quat::euler({-5, 0, 0});
   Vec3 surface = Vec3{-70, 1.5f, 0} + tilt.rotate({0, 0.5f, 0});
-  car.handbrakeInput = 1;
+  car.input.handbrake = 1;
   car.canControl = false;
   t.engine.teleport(car.object(), surface + Vec3{0, 0.02f, 0}, tilt);
   t.seconds(3);  // lands and settles
@@ -49,7 +49,7 @@ std::vector<float> trajectory() {
     for (int i = 0; i < 75; ++i) {
       t.seconds(0.02);
       Vec3 p = car.object().position();
-      out.insert(out.end(), {p.x, p.y, p.z, car.object().rotation().yawDegrees(), car.rpm});
+      out.insert(out.end(), {p.x, p.y, p.z, car.object().rotation().yawDegrees(), car.rpm()});
     }
   }
   return out;

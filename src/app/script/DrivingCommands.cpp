@@ -19,7 +19,7 @@ CarController* playerCar(Engine& e) {
 void registerDrivingCommands(ScriptRunner& runner) {
   runner.addCommand("drive", [](ScriptRunner& r, const std::vector<std::string>& words) -> std::string {
     CarController* car = playerCar(r.engine());
-    if (!car) return "drive: no player car (\"Player(Drift)\" or tagged \"Player\") in the scene";
+    if (!car) return "drive: no player car (tagged \"Player\") in the scene";
     if (words.size() == 1 && words[0] == "release") {
       car->holdDriverInput(std::nullopt);
       return {};
@@ -48,7 +48,7 @@ void registerDrivingCommands(ScriptRunner& runner) {
   });
   runner.addCommand("drift", [](ScriptRunner& r, const std::vector<std::string>& words) -> std::string {
     CarController* car = playerCar(r.engine());
-    if (!car) return "drift: no player car (\"Player(Drift)\" or tagged \"Player\") in the scene";
+    if (!car) return "drift: no player car (tagged \"Player\") in the scene";
     if (words.size() != 1) return "drift needs on, off or auto";
     if (words[0] == "on")
       car->holdDrifting(true);
@@ -58,8 +58,6 @@ void registerDrivingCommands(ScriptRunner& runner) {
       car->holdDrifting(std::nullopt);
     else
       return "drift needs on, off or auto, got \"" + words[0] + "\"";
-    // The flag follows at once, so a check right after the command sees it.
-    if (car->heldDrifting()) car->drifting = *car->heldDrifting();
     return {};
   });
 }

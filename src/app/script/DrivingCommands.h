@@ -4,7 +4,7 @@
 //                                                  keep their value; `drive release` lets go)
 //   drift on|off|auto                              hold the player car's drifting flag, or leave it to
 //                                                  the tyres
-// The player's car is the active object named "Player(Drift)", or the car of an object tagged "Player".
+// The player's car is the car of the active object tagged "Player" (the car or one of its colliders).
 #include "app/script/ScriptRunner.h"
 
 namespace zv::app {

@@ -4,6 +4,7 @@
 #include "app/script/ControlCommands.h"
 #include "app/script/DrivingCommands.h"
 #include "app/script/ScriptRunner.h"
+#include "app/script/SettingCommands.h"
 
 namespace zv::app {
 
@@ -11,6 +12,7 @@ void registerLayerCommands(ScriptRunner& runner) {
   registerDrivingCommands(runner);
   registerAdCommands(runner);
   registerControlCommands(runner);
+  registerSettingCommands(runner);
 }
 
 }  // namespace zv::app

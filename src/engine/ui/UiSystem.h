@@ -12,6 +12,7 @@ namespace zv {
 
 class World;
 class Input;
+class ScrollView;
 
 class UiSystem {
  public:
@@ -31,11 +32,15 @@ class UiSystem {
   bool touchOnUi(int touchId) const;
 
  private:
+  // Reference pixels a finger must move before a press on a button in a scroll view becomes a drag.
+  static constexpr float kDragStart = 16;
   struct Press {
     int touchId;
     Ref<Button> button;
     Ref<Slider> slider;
     Ref<ScrollContent> scroll;
+    Ref<ScrollView> view;
+    Vec2 start;  // where the finger went down
   };
   std::vector<Press> presses_;
   bool blocked_ = false;

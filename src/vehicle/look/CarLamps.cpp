@@ -24,11 +24,11 @@ void CarLamps::lateUpdate() {
   CarController* c = car_.get();
   if (!c) return;
   Indicator ind = c->indicatorState();
-  bool blink = c->indicatorLightOn;
+  bool blink = c->indicatorLightOn();
   showAll(leftIndicators, blink && ind == Indicator::Left);
   showAll(rightIndicators, blink && ind == Indicator::Right);
-  showAll(brakeLamps, c->brakeInput > 0.05f);
-  showAll(reverseLamps, c->gear < 0 || c->reversing);
+  showAll(brakeLamps, c->input.brake > 0.05f);
+  showAll(reverseLamps, c->gear() < 0 || c->reversing());
 }
 
 void registerCarLookClasses(Registry& registry) {

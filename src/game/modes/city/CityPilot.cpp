@@ -141,7 +141,7 @@ void CityPilot::fixedUpdate() {
     car->holdDriverInput(in);
     return;
   }
-  const float speed = car->speed / kKmh;
+  const float speed = car->speed() / kKmh;
   if (reverse_ > 0) {
     reverse_ -= dt;
     in.brake = 1;
@@ -157,7 +157,7 @@ void CityPilot::fixedUpdate() {
     in.throttle = std::clamp((wanted - speed) * 0.5f + 0.3f, 0.0f, 1.0f);
   else if (speed > wanted + 0.8f)
     in.brake = std::clamp((speed - wanted) * 0.4f, 0.2f, 1.0f);
-  if (in.throttle > 0.5f && car->speed < 2) {
+  if (in.throttle > 0.5f && car->speed() < 2) {
     stuckFor_ += dt;
     if (stuckFor_ > 2) {
       stuckFor_ = 0;

@@ -16,6 +16,22 @@ void setShown(const Ref<GameObject>& o, bool shown) {
 }
 }  // namespace
 
+const char* phaseName(RunPhase phase) {
+  switch (phase) {
+    case RunPhase::Countdown:
+      return "countdown";
+    case RunPhase::Driving:
+      return "driving";
+    case RunPhase::Finished:
+      return "finished";
+    case RunPhase::Lost:
+      return "lost";
+    case RunPhase::Continued:
+      return "continued";
+  }
+  return "driving";
+}
+
 RunPhase RunCore::phase() const {
   if (gameoverf) return RunPhase::Lost;
   if (finishf) return RunPhase::Finished;
@@ -85,8 +101,8 @@ void RunCore::stopCar() {
   car->canControl = false;
   // Without a driver the inputs keep what was last held; the car should come to rest instead, and
   // stay where the run ended on a slope.
-  car->fuelInput = 0;
-  car->brakeInput = 1;
+  car->input.throttle = 0;
+  car->input.brake = 1;
   car->stopEngine();
 }
 
@@ -126,7 +142,7 @@ void RunCore::continueRun(int hitsKept) {
   phase_ = RunPhase::Continued;
   if (CarController* car = runCar()) {
     car->canControl = true;
-    car->brakeInput = 0;
+    car->input.brake = 0;
     car->startEngine();
   }
   setShown(CanvasOver, false);

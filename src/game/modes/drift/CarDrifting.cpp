@@ -48,7 +48,7 @@ void CarDrifting::update() {
 
 void CarDrifting::Drifting() {
   bool show = false;
-  if (carControllerScript && carControllerScript->drifting) {
+  if (carControllerScript && carControllerScript->drifting()) {
     invokeRepeating(kAwardTimer, kAwardDelay, kAwardInterval, [this] { AddDriftPoint(); });
     show = currentDriftPoint > 0;
   } else {
@@ -62,7 +62,7 @@ void CarDrifting::Drifting() {
 
 void CarDrifting::GameOverController() {
   if (time <= 0 && !isGameOver) {
-    if (carControllerScript && carControllerScript->drifting) bank();
+    if (carControllerScript && carControllerScript->drifting()) bank();
     // The label freezes on the total of this moment, the drift just banked included.
     if (totalPointText) totalPointText->text = wholeText(std::ceil(totalDriftPoint));
     time = 0;

@@ -2,21 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <sstream>
+
+#include "vehicle/brain/PathText.h"
 
 namespace zv::game {
 
 namespace {
 
-bool parseNumber(const std::string& text, size_t& pos, float& out) {
-  const char* begin = text.c_str() + pos;
-  char* end = nullptr;
-  out = std::strtof(begin, &end);
-  if (end == begin || !std::isfinite(out) || out <= 0) return false;
-  pos += static_cast<size_t>(end - begin);
-  return true;
-}
+constexpr float kMaxCornerDeg = 270;  // one arc turns no further
 
 class Tracer {
  public:
@@ -45,7 +38,7 @@ class Tracer {
     int slices = std::max(1, static_cast<int>(std::ceil(degrees / kArcSliceDeg)));
     float step = degrees / slices;
     Vec3 apex = pos_;
-    float from = length_;
+    float arcFrom = length_;  // m along the path where the arc starts
     for (int i = 1; i <= slices; ++i) {
       float yawNow = yawIn + turn * step * i;
       // The point on the circle whose tangent has this heading.
@@ -57,7 +50,7 @@ class Tracer {
       if (i == (slices + 1) / 2) apex = slices % 2 ? lerp(sliceStart, p, 0.5f) : p;
     }
     yaw_ = yawIn + turn * degrees;
-    out_.corners.push_back({apex, centre, radius, degrees, turn, yawIn, from, length_});
+    out_.corners.push_back({apex, centre, radius, degrees, turn, yawIn, arcFrom, length_});
   }
 
   void marker(CourseMarker::Kind kind) { out_.markers.push_back({kind, pos_, yaw_, length_}); }
@@ -90,28 +83,21 @@ class Tracer {
 CoursePath traceCourse(const DriftCourseDef& def) {
   CoursePath out;
   Tracer t(def, out);
-  std::istringstream words(def.path ? def.path : "");
-  std::string w;
-  while (words >> w) {
-    size_t pos = 1;
-    float a = 0, b = 0;
-    char c = w[0];
-    bool ok = true;
-    if (c == 'S') {
-      ok = parseNumber(w, pos, a) && pos == w.size();
-      if (ok) t.straight(a);
-    } else if (c == 'R' || c == 'L') {
-      ok = parseNumber(w, pos, a) && pos < w.size() && w[pos] == 'r';
-      if (ok) ok = parseNumber(w, ++pos, b) && pos == w.size() && a <= 270;
-      if (ok) t.arc(a, b, c == 'R' ? 1 : -1);
-    } else if ((c == 'C' || c == 'Z') && w.size() == 1) {
-      t.marker(c == 'C' ? CourseMarker::kCheckpoint : CourseMarker::kZone);
-    } else {
-      ok = false;
-    }
-    if (!ok) {
-      out.error = std::string("course \"") + def.name + "\": cannot read \"" + w + "\"";
+  const driver::PathText text = driver::readPath(def.path ? def.path : "", "CZ", kMaxCornerDeg);
+  if (!text.error.empty()) {
+    out.error = std::string("course \"") + def.name + "\": " + text.error;
+    return out;
+  }
+  for (const driver::PathMove& m : text.moves) {
+    if (m.kind == driver::PathMove::Kind::Mark) {
+      t.marker(m.mark == 'C' ? CourseMarker::kCheckpoint : CourseMarker::kZone);
+    } else if (m.dir < 0) {
+      out.error = std::string("course \"") + def.name + "\": a road runs forwards only";
       return out;
+    } else if (m.kind == driver::PathMove::Kind::Arc) {
+      t.arc(m.degrees, m.radius, m.turn);
+    } else {
+      t.straight(m.length);
     }
   }
   if (out.points.size() < 2) {

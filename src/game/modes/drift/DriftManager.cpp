@@ -43,6 +43,7 @@ void DriftManager::describe(ClassBuilder<DriftManager>& b) {
   b.field("driftcanvas", &DriftManager::driftcanvas);
   b.field("carControllerScript", &DriftManager::carControllerScript);
   b.field("reklamcode", &DriftManager::reklamcode);
+  describeRunPhase(b);
 }
 
 void DriftManager::start() {
@@ -62,7 +63,7 @@ void DriftManager::start() {
 }
 
 bool DriftManager::carDrifting() const {
-  return carControllerScript && carControllerScript->drifting;
+  return carControllerScript && carControllerScript->drifting();
 }
 
 void DriftManager::bank() {

@@ -7,6 +7,8 @@
 #include "game/modes/drift/DriftCourse.h"
 #include "game/modes/drift/zonepoint.h"
 #include "vehicle/CarController.h"
+#include "vehicle/DriverMath.h"
+#include "vehicle/brain/DrivePlanner.h"
 
 namespace zv::game {
 
@@ -18,22 +20,8 @@ constexpr float kSlideSpeed = 8;     // m/s: slower than this the tail will not 
 constexpr float kKickTime = 0.25f;   // s of handbrake that starts the slide
 constexpr float kMaxKickSpeed = 16;  // m/s: faster than this a kick spins the car off the road
 constexpr float kEdgeMargin = 2.5f;  // m from the asphalt's edge where a slide is given up
+constexpr float kSearchAhead = 40;   // m of road searched for the car's place
 
-// Heading change per metre of path around point i (1/m): the road's curvature there.
-float curvature(const CoursePath& p, size_t i) {
-  if (i == 0 || i + 1 >= p.points.size()) return 0;
-  Vec3 a = p.points[i] - p.points[i - 1], b = p.points[i + 1] - p.points[i];
-  float la = a.length(), lb = b.length();
-  if (la < 1e-3f || lb < 1e-3f) return 0;
-  float turn = std::atan2(a.x * b.z - a.z * b.x, a.x * b.x + a.z * b.z);
-  return std::abs(turn) / ((la + lb) * 0.5f);
-}
-
-float wrapRadians(float a) {
-  while (a > kPi) a -= 2 * kPi;
-  while (a < -kPi) a += 2 * kPi;
-  return a;
-}
 }  // namespace
 
 void DriftPilot::describe(ClassBuilder<DriftPilot>& b) {
@@ -75,16 +63,12 @@ float DriftPilot::zoneAhead(const DriftCourse& course) const {
 }
 
 float DriftPilot::allowedSpeed(const DriftCourse& course, float from) const {
-  const CoursePath& p = course.path();
-  float best = topSpeed / kKmh;
-  for (size_t i = nearest_; i < p.points.size(); ++i) {
-    float ahead = p.distances[i] - from;
-    if (ahead > kBrakeHorizon) break;
-    float k = curvature(p, i);
-    if (k < 1e-4f) continue;
-    float corner = std::sqrt(cornerGrip / k);
-    best = std::min(best, std::sqrt(corner * corner + 2 * braking * std::max(0.0f, ahead)));
-  }
+  driver::BendLimits limits;
+  limits.grip = cornerGrip;
+  limits.braking = braking;
+  limits.horizon = kBrakeHorizon;
+  limits.cap = topSpeed / kKmh;
+  float best = driver::speedForBends(path_, nearest_, from, limits);
   // A hold zone ahead: come to rest in its middle.
   if (float d = zoneAhead(course); d < 1e29f)
     best = std::min(best, std::sqrt(2 * braking * std::max(0.0f, d - 1.0f)));
@@ -93,35 +77,33 @@ float DriftPilot::allowedSpeed(const DriftCourse& course, float from) const {
 
 void DriftPilot::drive(CarController& car, const DriftCourse& course) {
   const CoursePath& p = course.path();
+  if (pathOf_ != &p || path_.size() != p.points.size()) {
+    path_ = driver::DrivePath(p.points, false);
+    pathOf_ = &p;
+    nearest_ = 0;
+  }
   Vec3 pos = object().position();
   // Where the car is along the road: the nearest centreline point, searched a little ahead only, so
   // a course that passes near itself does not make it jump.
-  size_t best = nearest_;
-  float bestD = 1e30f;
-  for (size_t i = nearest_; i < p.points.size() && p.distances[i] < p.distances[nearest_] + 40; ++i) {
-    float d = distance(p.points[i], Vec3{pos.x, 0, pos.z});
-    if (d < bestD) bestD = d, best = i;
-  }
-  nearest_ = best;
-  progress = p.distances[nearest_];
+  nearest_ = path_.nearest(pos, nearest_, path_.size(), kSearchAhead);
+  progress = path_.distanceAt(nearest_);
   offCourse = distanceToPath(p, pos);
 
   float speed = car.forwardSpeed();  // m/s
   float reach = lookAhead + lookAheadPerSpeed * std::max(0.0f, speed);
-  size_t aim = nearest_;
-  while (aim + 1 < p.points.size() && p.distances[aim] < progress + reach) ++aim;
-  Vec3 target = p.points[aim];
-  if (aim + 1 >= p.points.size()) target = target + headingOf(p.finishYaw) * reach;
+  size_t aim = path_.indexReaching(nearest_, progress + reach);
+  Vec3 target = path_.point(aim);
+  if (aim + 1 >= path_.size()) target = target + headingOf(p.finishYaw) * reach;
 
   Vec3 fwd = object().forward();
   float heading = std::atan2(fwd.x, fwd.z);
   float wanted = std::atan2(target.x - pos.x, target.z - pos.z);
-  float error = wrapRadians(wanted - heading);  // positive: the target is to the right
+  float error = driver::wrapRadians(wanted - heading);  // positive: the target is to the right
 
   float limit = allowedSpeed(course, progress);
   targetSpeed = limit * kKmh;
   DriveInput in;
-  in.steer = std::clamp(steerGain * error, -1.0f, 1.0f);
+  in.steer = driver::steerFor(error, steerGain);
   if (speed < limit - 0.5f) {
     in.throttle = std::clamp((limit - speed) / 4.0f, 0.35f, 1.0f);
   } else if (speed > limit + 1.0f) {

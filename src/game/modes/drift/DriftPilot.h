@@ -1,11 +1,13 @@
 #pragma once
 // A computer driver for the player's drift car, which drives the shown level's course as a player
-// would: it follows the centreline, brakes for the corners it sees coming, stops in each hold zone
+// would, on the car package's driving brain: it follows the centreline, brakes for the corners it
+// sees coming, stops in each hold zone
 // until the zone lets it go, and throws the car sideways into the bigger corners to score. The
 // automation scripts use it to show that every level can be driven to its finish; off by default.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Registry.h"
+#include "vehicle/brain/DrivePath.h"
 
 namespace zv {
 class CarController;
@@ -14,6 +16,7 @@ class CarController;
 namespace zv::game {
 
 class DriftCourse;
+struct CoursePath;
 
 class DriftPilot : public Component {
  public:
@@ -43,6 +46,8 @@ class DriftPilot : public Component {
   float allowedSpeed(const DriftCourse& course, float from) const;  // m/s
   // Metres to the middle of the hold zone that is the next goal (past it: negative), or 1e30.
   float zoneAhead(const DriftCourse& course) const;
+  driver::DrivePath path_;              // the course's centreline, for the planner
+  const CoursePath* pathOf_ = nullptr;  // the course path_ was made from
   size_t nearest_ = 0;
   int kicked_ = -1;     // the corner whose slide was started
   float kickLeft_ = 0;  // s of handbrake still to pull

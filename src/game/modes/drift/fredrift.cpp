@@ -34,7 +34,7 @@ void fredrift::update() {
 
 void fredrift::Drifting() {
   bool show = false;
-  if (carControllerScript && carControllerScript->drifting) {
+  if (carControllerScript && carControllerScript->drifting()) {
     invokeRepeating(kAwardTimer, kAwardDelay, kAwardInterval, [this] { AddDriftPoint(); });
     show = currentDriftPoint > 0;
   } else {

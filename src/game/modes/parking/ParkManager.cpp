@@ -29,10 +29,10 @@ void ParkManager::start() {
   object().setLayer(0);
   car = object().getRef<CarController>();
   if (car) {
-    car->maxEngineTorque = kParkingTorque;
-    car->useNOS = false;
-    car->useTurbo = false;
-    car->useExhaustFlame = false;
+    car->settings.engine.maxTorque = kParkingTorque;
+    car->settings.engine.useNOS = false;
+    car->settings.engine.useTurbo = false;
+    car->settings.engine.useExhaustFlame = false;
   }
   hideHints();
   say = kHoldSeconds;
@@ -155,6 +155,7 @@ void ParkManager::describe(ClassBuilder<ParkManager>& b) {
   b.field("signalacik", &ParkManager::signalacik);
   b.field("crash", &ParkManager::crash).min(0);
   b.field("reklamcode", &ParkManager::reklamcode);
+  describeRunPhase(b);
   b.readOnly("marking", [](const ParkManager& p) {
     return std::string(marking::name(p.engine().materials(), p.finishcol));
   });

@@ -8,7 +8,9 @@
 #include "game/modes/parking/ParkRewards.h"
 #include "game/progress/Keys.h"
 #include "vehicle/CarController.h"
+#include "vehicle/DriverMath.h"
 #include "vehicle/WheelCollider.h"
+#include "vehicle/brain/DrivePlanner.h"
 
 namespace zv::game {
 
@@ -19,13 +21,8 @@ constexpr float kStill = 0.05f;      // m/s that counts as standing
 constexpr float kTurnPause = 0.4f;   // s stood before driving off the other way
 constexpr size_t kSearchAhead = 40;  // points of way searched for the nearest (4 m)
 
-Vec3 flat(Vec3 v) {
-  return {v.x, 0, v.z};
-}
-
-Vec3 headingOf(float yawDegrees) {
-  return {std::sin(yawDegrees * kDegToRad), 0, std::cos(yawDegrees * kDegToRad)};
-}
+using driver::flat;
+using driver::headingOf;
 
 }  // namespace
 
@@ -44,12 +41,11 @@ void ParkPilot::go() {
   }
   const ParkLevel& row = parkLevels()[static_cast<size_t>(level - 1)];
   route_ = traceRoute(row.route, row.start, kParkCar);
-  along_.clear();
+  ways_.clear();
   for (const RouteLeg& l : route_.legs) {
-    std::vector<float> s(l.points.size(), 0);
-    for (size_t i = 1; i < l.points.size(); ++i)
-      s[i] = s[i - 1] + distance(l.points[i - 1].rear, l.points[i].rear);
-    along_.push_back(std::move(s));
+    driver::DrivePath way;
+    for (const RoutePoint& p : l.points) way.add(flat(p.rear));
+    ways_.push_back(std::move(way));
   }
   leg = 0;
   nearest_ = 0;
@@ -65,40 +61,28 @@ void ParkPilot::hold(float handbrake) {
 }
 
 float ParkPilot::remaining(const RouteLeg& l, Vec3 rear) {
-  const auto& s = along_[static_cast<size_t>(leg)];
-  const size_t last = std::min(l.points.size() - 1, nearest_ + kSearchAhead);
-  float best = 1e9f;
-  for (size_t i = nearest_; i <= last; ++i) {
-    const float d = (flat(l.points[i].rear) - rear).lengthSq();
-    if (d < best) best = d, nearest_ = i;
-  }
-  offPath = std::sqrt(best);
+  const driver::DrivePath& way = ways_[static_cast<size_t>(leg)];
+  nearest_ = way.nearest(rear, nearest_, kSearchAhead, 1e30f);
+  offPath = std::sqrt((way.point(nearest_) - rear).lengthSq());
   // Past the nearest point by its projection onto the way's direction there.
   const Vec3 dir = headingOf(l.points[nearest_].yaw) * static_cast<float>(l.dir);
-  return s.back() - s[nearest_] - dot(rear - flat(l.points[nearest_].rear), dir);
+  return way.length() - way.distanceAt(nearest_) - dot(rear - way.point(nearest_), dir);
 }
 
 float ParkPilot::steerFor(const RouteLeg& l, Vec3 rear, float yaw, float speed) {
-  const auto& s = along_[static_cast<size_t>(leg)];
-  const float wantAt = s[nearest_] + (l.dir > 0 ? lookahead : reverseLookahead);
+  const driver::DrivePath& way = ways_[static_cast<size_t>(leg)];
+  const float wantAt = way.distanceAt(nearest_) + (l.dir > 0 ? lookahead : reverseLookahead);
   Vec3 target;
-  if (wantAt >= s.back()) {
+  if (wantAt >= way.length()) {
     // Past the end the way runs on straight, so the car comes into the stop square.
     const RoutePoint& end = l.points.back();
-    target = flat(end.rear) + headingOf(end.yaw) * (static_cast<float>(l.dir) * (wantAt - s.back()));
+    target = flat(end.rear) + headingOf(end.yaw) * (static_cast<float>(l.dir) * (wantAt - way.length()));
   } else {
-    size_t j = nearest_;
-    while (j + 1 < s.size() && s[j] < wantAt) ++j;
-    target = flat(l.points[j].rear);
+    target = way.point(way.indexReaching(nearest_, wantAt));
   }
   const Vec3 motion = headingOf(yaw) * static_cast<float>(l.dir);
-  const Vec3 toTarget = target - rear;
-  const float reach = std::max(0.3f, toTarget.length());
-  const float sinAlpha = dot(toTarget / reach, Vec3{motion.z, 0, -motion.x});
-  // Backwards, the same bend asks for the opposite lock.
-  const float lock = static_cast<float>(l.dir) * std::atan(2 * wheelbase_ * sinAlpha / reach) * kRadToDeg;
-  const float t = std::clamp(speed * 3.6f / std::max(0.1f, car_->highSpeedSteerAngleAtSpeed), 0.0f, 1.0f);
-  const float maxLock = car_->maxSteerAngle + (car_->highSpeedSteerAngle - car_->maxSteerAngle) * t;
+  const float lock = driver::pursuitLock(rear, motion, target, wheelbase_, l.dir);
+  const float maxLock = car_->settings.steering.maxAngleAt(speed * 3.6f);
   return std::clamp(lock / std::max(1.0f, maxLock), -1.0f, 1.0f);
 }
 

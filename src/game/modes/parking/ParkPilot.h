@@ -5,13 +5,15 @@
 // and holding the brake in the slot. It is idle until `go`; automation scripts use it to show that
 // every level can be parked by driving.
 //
-// It follows the rear axle's way (pure pursuit: it steers for the point `lookahead` m ahead on the way)
+// It follows the rear axle's way on the car package's driving brain (pure pursuit: it steers for the
+// point `lookahead` m ahead on the way)
 // and stops where the car's centre reaches each stop, whatever the car's own wheelbase.
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Registry.h"
 #include "game/modes/parking/ParkRoute.h"
+#include "vehicle/brain/DrivePath.h"
 
 namespace zv {
 class CarController;
@@ -50,11 +52,11 @@ class ParkPilot : public Component {
 
   CarController* car_ = nullptr;
   ParkRoute route_;
-  std::vector<std::vector<float>> along_;  // per leg: metres of way up to each point
-  size_t nearest_ = 0;                     // index of the way's point nearest the rear axle
-  float rearAxle_ = 0;                     // m, the car's own centre-to-rear-axle distance
-  float wheelbase_ = 0;                    // m
-  float standing_ = 0;                     // s stood at the present stop
+  std::vector<driver::DrivePath> ways_;  // per leg: the rear axle's way
+  size_t nearest_ = 0;                   // index of the way's point nearest the rear axle
+  float rearAxle_ = 0;                   // m, the car's own centre-to-rear-axle distance
+  float wheelbase_ = 0;                  // m
+  float standing_ = 0;                   // s stood at the present stop
   bool stopping_ = false;
 };
 

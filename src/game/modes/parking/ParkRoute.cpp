@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <sstream>
+
+#include "vehicle/brain/PathText.h"
 
 namespace zv::game {
 
@@ -54,50 +54,27 @@ ParkRoute traceRoute(const std::string& moves, ParkPose start, const CarShape& c
     leg.points.push_back(at);
   };
 
-  std::istringstream in(moves);
-  std::string word;
-  while (in >> word) {
-    if (word == "S") {
-      closeLeg(true);
-      route.marks.push_back({RouteMarkKind::Stage, centre()});
-      continue;
-    }
-    if (word == "G") {
-      route.marks.push_back({RouteMarkKind::Gate, centre()});
-      continue;
-    }
-    if (word == "C" || word == "c") {
-      lane = word == "C";
-      sinceCone = kConeSpacing;
-      continue;
-    }
-    const char move = word[0];
-    if (move != 'F' && move != 'B') {
-      route.error = "unknown move \"" + word + "\"";
-      return route;
-    }
-    const int dir = move == 'F' ? 1 : -1;
-    int turn = 0;  // +1 steering right, -1 left
-    size_t pos = 1;
-    if (pos < word.size() && (word[pos] == 'R' || word[pos] == 'L')) {
-      turn = word[pos] == 'R' ? 1 : -1;
-      ++pos;
-    }
-    char* end = nullptr;
-    const float first = std::strtof(word.c_str() + pos, &end);
-    float radius = 0, length = first;
-    if (turn != 0) {
-      if (*end != ':') {
-        route.error = "a turn needs RADIUS:DEGREES in \"" + word + "\"";
-        return route;
+  const driver::PathText text = driver::readPath(moves, "SGCc");
+  if (!text.error.empty()) {
+    route.error = text.error;
+    return route;
+  }
+  for (const driver::PathMove& m : text.moves) {
+    if (m.kind == driver::PathMove::Kind::Mark) {
+      if (m.mark == 'S') {
+        closeLeg(true);
+        route.marks.push_back({RouteMarkKind::Stage, centre()});
+      } else if (m.mark == 'G') {
+        route.marks.push_back({RouteMarkKind::Gate, centre()});
+      } else {
+        lane = m.mark == 'C';
+        sinceCone = kConeSpacing;
       }
-      radius = first;
-      length = radius * std::strtof(end + 1, &end) * kDegToRad;
+      continue;
     }
-    if (*end != 0 || !(length > 0) || (turn != 0 && !(radius > 0))) {
-      route.error = "bad move \"" + word + "\"";
-      return route;
-    }
+    const int dir = m.dir;
+    const int turn = m.turn;  // +1 steering right, -1 left
+    const float radius = m.radius, length = m.length;
     if (dir != leg.dir) {
       if (leg.points.size() > 1) closeLeg(false);
       leg.dir = dir;

@@ -1,11 +1,10 @@
 #pragma once
-// The way a careful driver takes through a parking level, written as moves from the level's start:
-//   F5 / B5          straight ahead / back, metres
-//   FR6:90 / FL6:90  forward steering right / left on a 6 m radius (rear axle) for 90 degrees
-//   BR6:45 / BL6:45  the same backwards
-//   S                a stage: park here, hold, then go on
-//   G                a gate across the way here
-//   C / c            cones on both sides of the way from here / up to here
+// The way a careful driver takes through a parking level, written in the car package's path words
+// (vehicle/brain/PathText.h) from the level's start: F5 / B5 straight, FR6:90 / BL6:45 turns on a
+// radius (rear axle), and the marks
+//   S      a stage: park here, hold, then go on
+//   G      a gate across the way here
+//   C / c  cones on both sides of the way from here / up to here
 // The last pose is the slot. The level builder places stages, gates and the slot where the moves
 // put them, so a layout always matches a way that the car can drive; the level-check driver follows
 // the same way.

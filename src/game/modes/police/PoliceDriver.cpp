@@ -16,7 +16,7 @@ namespace {
 constexpr float kKmh = 3.6f;
 constexpr float kClose = 28;          // m: this near it goes for the car whatever is between
 constexpr float kBraking = 6;         // m/s², the slowing it plans with
-constexpr float kRamSpeed = 14;       // km/h faster than the hunted car when on it
+constexpr float kRamSpeed = 20;       // km/h faster than the hunted car when on it
 constexpr float kStuckSpeed = 4;      // km/h
 constexpr float kStuckTime = 1.2f;    // s pushing without moving before it reverses out
 constexpr float kReverseTime = 1.3f;  // s
@@ -146,12 +146,12 @@ Vec3 PoliceDriver::streetAim(Vec3 at, float& allowedKmh) const {
 void PoliceDriver::drive(Vec3 aim, float wantedKmh, DriveInput& in) const {
   const float angle = bearing(object(), aim);
   in.steer = std::clamp(angle * steerGain, -1.0f, 1.0f);
-  if (car_->speed < wantedKmh)
+  if (car_->speed() < wantedKmh)
     in.throttle = 1;
-  else if (car_->speed > wantedKmh + 5)
-    in.brake = std::clamp((car_->speed - wantedKmh) / 20, 0.2f, 1.0f);
+  else if (car_->speed() > wantedKmh + 5)
+    in.brake = std::clamp((car_->speed() - wantedKmh) / 20, 0.2f, 1.0f);
   // Ease off for a sharp turn at speed.
-  if (std::abs(angle) > 1.0f && car_->speed > 45) {
+  if (std::abs(angle) > 1.0f && car_->speed() > 45) {
     in.throttle = 0.1f;
     in.brake = 0.5f;
   }
@@ -161,8 +161,8 @@ void PoliceDriver::fixedUpdate() {
   if (!car_) return;
   if (!car_->canControl) {
     // Stopped from outside: stand still and stay so.
-    car_->fuelInput = 0;
-    car_->brakeInput = 1;
+    car_->input.throttle = 0;
+    car_->input.brake = 1;
     return;
   }
   const float dt = engine().time().fixedDt();
@@ -188,7 +188,7 @@ void PoliceDriver::fixedUpdate() {
     // Back away for a run-up; if something behind holds it, pull out forwards and round instead.
     backOff_ -= dt;
     mode = kBackingOff;
-    const bool blocked = backOffTime + kBackOffMore - backOff_ > 0.8f && car_->speed < 2;
+    const bool blocked = backOffTime + kBackOffMore - backOff_ > 0.8f && car_->speed() < 2;
     if (gap > kRunUp) backOff_ = 0;
     if (blocked) {
       in.throttle = 0.7f;
@@ -222,7 +222,7 @@ void PoliceDriver::fixedUpdate() {
     const float wanted = std::min(maxSpeed, std::sqrt(vt * vt + 2 * kBraking * gap) * kKmh + kRamSpeed);
     drive(aim, wanted, in);
     // Leaning on the car does no harm: pull back and come again.
-    pushing_ = gap < kPushGap && car_->speed < kStuckSpeed ? pushing_ + dt : 0;
+    pushing_ = gap < kPushGap && car_->speed() < kStuckSpeed ? pushing_ + dt : 0;
     if (pushing_ > kPushTime) {
       pushing_ = 0;
       backOff_ = backOffTime + kBackOffMore;
@@ -233,7 +233,7 @@ void PoliceDriver::fixedUpdate() {
     const Vec3 aim = streetAim(at, allowed);
     drive(aim, allowed, in);
   }
-  if (in.throttle > 0.5f && car_->speed < kStuckSpeed) {
+  if (in.throttle > 0.5f && car_->speed() < kStuckSpeed) {
     stuckFor_ += dt;
     if (stuckFor_ > kStuckTime) {
       stuckFor_ = 0;

@@ -55,14 +55,14 @@ TEST(DriftCourses, GetHarderLevelByLevel) {
 }
 
 TEST(CoursePath, RefusesWhatItCannotRead) {
-  for (const char* path : {"S60 X2", "R90", "R90r", "S-5", "L300r20", "Sabc", ""}) {
+  for (const char* path : {"F60 X", "FR90", "FR90:", "F-5", "FL20:300", "Fabc", "B20", ""}) {
     DriftCourseDef def{"bad", 0, 0, 0, 20, path};
     EXPECT_FALSE(traceCourse(def).error.empty()) << path;
   }
 }
 
 TEST(CoursePath, TurnsRightTowardsPlusXOnItsRadius) {
-  DriftCourseDef def{"arc", 0, 0, 0, 20, "R90r30"};
+  DriftCourseDef def{"arc", 0, 0, 0, 20, "FR30:90"};
   CoursePath p = traceCourse(def);
   ASSERT_TRUE(p.error.empty());
   EXPECT_NEAR(p.finish.x, 30, 0.01);
