@@ -6,6 +6,7 @@
 #include "game/menu/MenuClasses.h"
 #include "game/modes/drift/DriftClasses.h"
 #include "game/modes/parking/ParkingClasses.h"
+#include "game/modes/police/PoliceClasses.h"
 #include "game/promo/PromoClasses.h"
 #include "game/tuning/TuningClasses.h"
 
@@ -21,6 +22,7 @@ void registerGameClasses(Registry& registry) {
   registerParkingClasses(registry);
   registerDriftClasses(registry);
   registerPromoClasses(registry);
+  registerPoliceFreeClasses(registry);
 }
 
 }  // namespace zv::game

@@ -1,0 +1,61 @@
+#pragma once
+// The police chase controller, on the player's car ("Player(Drift)"). When the car starts, a time to
+// survive is drawn (75–149 whole seconds) and health is 100; every contact of the car as a whole with
+// any other collider costs 0, 1 or 2. Every physics step the labels and the health bar are refreshed,
+// then health at or below 0 busts the car (explosion, game-over panel) and time at or below 0 lets it
+// escape (finish panel); either ends the chase: the car stops, the controller removes itself, an
+// interstitial and the banner are asked for.
+//
+// When both reach 0 in the same step only the bust happens: one panel and one interstitial. The
+// escape credits its reward of 5000 once, as the finish panel shows (Paraverpolice counts it up to a
+// balance that already holds it).
+//
+// The end-of-run steps are the run core's (contacts never lose a chase by count: its health does).
+#include "engine/core/Ref.h"
+#include "engine/core/Registry.h"
+#include "game/modes/common/RunCore.h"
+#include "game/modes/free/CarEntry.h"
+
+namespace zv {
+class CarController;
+class Slider;
+class Text;
+}  // namespace zv
+
+namespace zv::game {
+
+class PoliceManager : public RunCore {
+ public:
+  PoliceManager();
+
+  static constexpr int kMinTime = 75;    // s, smallest drawn time
+  static constexpr int kTimeEnd = 150;   // s, exclusive upper bound of the draw
+  static constexpr float kHealth = 100;  // at the start
+  static constexpr int kMaxDamage = 2;   // most a contact costs
+  static constexpr int kEscapeReward = 5000;
+
+  Ref<GameObject> finish;
+  Ref<GameObject> gameover;
+  Ref<Slider> healthslider;
+  Ref<Text> healthtex;
+  Ref<Text> timetex;
+  float time = 0;  // s left to survive
+  float health = kHealth;
+  Ref<GameObject> patlamafx;
+  Ref<CarController> carControllerScript;
+  // `reklamcode`, the live ad controller, and `gamemusic` come from the run core.
+
+  void start() override;
+  void fixedUpdate() override;
+  void onCollisionEnter(const Contact& contact) override;
+
+  static void describe(ClassBuilder<PoliceManager>& b);
+
+ private:
+  CarController* runCar() const override { return carControllerScript.get(); }
+  void endChase();
+  CarEntry touching_;  // what the car touched in the last step, so a contact counts once
+  bool ended_ = false;
+};
+
+}  // namespace zv::game

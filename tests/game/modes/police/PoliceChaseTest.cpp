@@ -1,0 +1,46 @@
+// The chase's drawn time and the reward display's figures.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+#include "game/modes/police/Paraverpolice.h"
+#include "game/modes/police/PoliceClasses.h"
+#include "game/modes/police/PoliceManager.h"
+#include "helpers/TestEngine.h"
+
+namespace zv::game {
+namespace {
+
+TEST(PoliceChase, DrawnTimeIsAWholeNumberFrom75To149AndFollowsTheSeed) {
+  std::set<int> seen;
+  for (uint32_t seed = 1; seed <= 20; ++seed) {
+    test::TestEngine t;
+    registerPoliceFreeClasses(t.engine.registry());
+    t.engine.seed(seed);
+    ASSERT_TRUE(t.scene(
+        R"js({"name": "s", "objects": [{"name": "Car", "components": [{"class": "PoliceManager"}]}]})js"));
+    t.frames(1, 0);  // starts the controller without a physics step
+    auto* chase = t.find("Car")->getComponent<PoliceManager>();
+    ASSERT_NE(chase, nullptr);
+    EXPECT_EQ(chase->time, std::floor(chase->time)) << "seed " << seed;
+    EXPECT_GE(chase->time, 75) << "seed " << seed;
+    EXPECT_LE(chase->time, 149) << "seed " << seed;
+    EXPECT_EQ(chase->health, 100);
+    seen.insert(static_cast<int>(chase->time));
+  }
+  EXPECT_GT(seen.size(), 5u);
+}
+
+TEST(PoliceChase, RewardFiguresArePlainDigits) {
+  struct Case {
+    float value;
+    const char* text;
+  };
+  for (Case c : {Case{5000, "5000"}, Case{0, "0"}, Case{2.5f, "2.5"}, Case{-25, "-25"}, Case{1e6f, "1000000"},
+                 Case{123456792.0f, "123456792"}})
+    EXPECT_EQ(plainNumber(c.value), c.text);
+}
+
+}  // namespace
+}  // namespace zv::game
