@@ -5,6 +5,7 @@
 #include "game/menu/MenuClasses.h"
 #include "game/modes/drift/DriftClasses.h"
 #include "game/modes/parking/ParkingClasses.h"
+#include "game/modes/race/RaceClasses.h"
 #include "game/tuning/TuningClasses.h"
 
 namespace zv::game {
@@ -17,6 +18,7 @@ void registerGameClasses(Registry& registry) {
   registerIngameClasses(registry);
   registerParkingClasses(registry);
   registerDriftClasses(registry);
+  registerRaceClasses(registry);
 }
 
 }  // namespace zv::game
