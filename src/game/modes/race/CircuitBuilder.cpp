@@ -18,7 +18,7 @@ constexpr Color kSteel{0.35f, 0.36f, 0.4f, 1};
 constexpr Color kStandSeats[] = {{0.15f, 0.35f, 0.75f, 1}, {0.75f, 0.2f, 0.2f, 1}, {0.95f, 0.75f, 0.1f, 1}};
 constexpr Color kGateGlow{0.1f, 0.9f, 1, 0.45f};
 constexpr float kBarrierHeight = 1.1f;  // m
-constexpr float kBarrierPiece = 12;     // m, longest barrier piece (so gaps can be cut where roads meet)
+constexpr float kBarrierPiece = 6;      // m, longest barrier piece (so gaps can be cut where roads meet)
 constexpr float kCheckpointHeight = 6;  // m
 }  // namespace
 
@@ -65,8 +65,8 @@ void CircuitBuilder::trigger(GameObject& o, Vec3 size, Vec3 center) {
 CircuitBuilder::Made CircuitBuilder::build(const SceneParts& parts) {
   top_ = make("Built", nullptr, {});
   auto walls = make("Barriers", top_.get(), {});
-  barriers(*walls, lap_, lane_, true);
-  barriers(*walls, lane_, lap_, false);
+  barriers(*walls, lap_, lane_);
+  barriers(*walls, lane_, lap_);
   // The lane ends at a wall of tyres: a car that is still driving after the finish stops there.
   PathPose end = poseAlong(lane_, def_.laneLength);
   auto wall = make("LaneEnd", walls.get(), end.position + Vec3{0, kBarrierHeight * 0.5f, 0}, end.yaw);
@@ -91,7 +91,7 @@ CircuitBuilder::Made CircuitBuilder::build(const SceneParts& parts) {
 
   auto guides = make("Guide", top_.get(), {});
   const float laneFrom = last.from;
-  auto firstGuide = guide(*guides, "Guide", lap_, def_.grid[1].ahead + 30, laneFrom - 20, def_.guideStep,
+  auto firstGuide = guide(*guides, "Guide", lap_, gridFront(def_) + 30, laneFrom - 20, def_.guideStep,
                           parts.guideHint, false);
   auto laneGuide = guide(*guides, "LaneGuide", lane_, 12, def_.laneFinish, 20, parts.laneHint, true);
   if (laneGuide) laneGuide->setActive(false);
@@ -123,8 +123,7 @@ CircuitBuilder::Made CircuitBuilder::build(const SceneParts& parts) {
   return made;
 }
 
-void CircuitBuilder::barriers(GameObject& parent, const CoursePath& path, const CoursePath& other,
-                              bool closed) {
+void CircuitBuilder::barriers(GameObject& parent, const CoursePath& path, const CoursePath& other) {
   const float off = half_ + kRunoff + def_.barrierGap;
   const float clear = half_ + kRunoff;  // m: no barrier this close to the other road's centreline
   int piece = 0;
@@ -143,8 +142,12 @@ void CircuitBuilder::barriers(GameObject& parent, const CoursePath& path, const 
           scale = std::max(0.05f, (radius - sign * s.turn * off) / radius);
         }
         Vec3 mid = lerp(a, b, 0.5f) + side * (sign * off);
-        if (distanceToPath(other, mid) < clear) continue;
-        if (!closed && distanceToPath(lap_, mid) < clear && &path != &lap_) continue;
+        // Where the other road crosses this one's wall, the wall opens: no part of a piece may stand
+        // on the other road or its gravel.
+        const Vec3 ends[] = {a + side * (sign * off), mid, b + side * (sign * off)};
+        if (std::any_of(std::begin(ends), std::end(ends),
+                        [&](Vec3 p) { return distanceToPath(other, p) < clear; }))
+          continue;
         float pieceLen = distance(a, b) * scale + (s.arc ? 0.4f : 0.05f);
         auto o = make("Barrier", &parent, {mid.x, kBarrierHeight * 0.5f, mid.z}, s.yaw);
         look(*o, "box", {0.6f, kBarrierHeight, pieceLen}, (piece++ % 2) ? kWallWhite : kWallRed);

@@ -41,7 +41,7 @@ class CircuitBuilder {
   void solid(GameObject& o, Vec3 size, Vec3 center = {});
   void trigger(GameObject& o, Vec3 size, Vec3 center = {});
 
-  void barriers(GameObject& parent, const CoursePath& path, const CoursePath& other, bool closed);
+  void barriers(GameObject& parent, const CoursePath& path, const CoursePath& other);
   void stands(GameObject& parent);
   void stand(GameObject& parent, PathPose at, float length);
   void lamps(GameObject& parent);

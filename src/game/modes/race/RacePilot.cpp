@@ -18,6 +18,10 @@ constexpr float kSearch = 40;         // m ahead of the last nearest point it lo
 constexpr float kStuckSpeed = 2;      // km/h
 constexpr float kStuckTime = 1.5f;    // s at a standstill before it backs out
 constexpr float kBackTime = 1.6f;     // s of reversing
+constexpr float kPassLook = 8;        // m ahead it watches for a car to pass, plus 0.6 s of speed
+constexpr float kPassWidth = 2.6f;    // m either side: a car closer to its line than this is in the way
+constexpr float kPassOffset = 3.2f;   // m it moves over to pass
+constexpr size_t kBend = 5;           // points either side over which a bend is measured
 }  // namespace
 
 void RacePilot::describe(ClassBuilder<RacePilot>& b) {
@@ -46,10 +50,12 @@ bool RacePilot::prepare() {
   if (!circuit || circuit->lap().corners.empty()) return false;
   route_ = raceRoute(raceTrack(), circuit->lap(), circuit->lane(), 0, kStep);
   curvature_.assign(route_.size(), 0);
-  for (size_t i = 1; i + 1 < route_.size(); ++i) {
-    Vec3 a = route_[i] - route_[i - 1], c = route_[i + 1] - route_[i];
+  // Over a few points either side: the road is a chain of straight slices, and the turn at a single
+  // joint would read as a far tighter corner than the arc it stands for.
+  for (size_t i = kBend; i + kBend < route_.size(); ++i) {
+    Vec3 a = route_[i] - route_[i - kBend], c = route_[i + kBend] - route_[i];
     float turn = std::atan2(a.x * c.z - a.z * c.x, a.x * c.x + a.z * c.z);
-    curvature_[i] = std::abs(turn) / kStep;
+    curvature_[i] = std::abs(turn) / (kBend * kStep);
   }
   // Start from the point nearest the car (on the grid).
   float best = 1e30f;
@@ -58,6 +64,20 @@ bool RacePilot::prepare() {
     if (d < best) best = d, nearest_ = i;
   }
   return true;
+}
+
+// Metres to the right of the road's middle it aims for: clear of a car close ahead, on the side with
+// more room, as a driver pulls out to pass.
+float RacePilot::passingSide(float speed) const {
+  const Vec3 pos = object().position();
+  const float reach = kPassLook + speed * 0.6f;  // m
+  for (GameObject* other : world().findWithTag("Racer")) {
+    Vec3 d = other->position() - pos;
+    float ahead = dot(d, object().forward()), side = dot(d, object().right());
+    if (ahead > 3 && ahead < reach && std::abs(side) < kPassWidth)
+      return side > 0 ? -kPassOffset : kPassOffset;
+  }
+  return 0;
 }
 
 float RacePilot::allowedSpeed() const {
@@ -91,7 +111,7 @@ void RacePilot::fixedUpdate() {
   const float v = car->speed / kKmh;  // m/s
   const size_t ahead = std::min(route_.size() - 1,
                                 nearest_ + static_cast<size_t>((lookAhead + lookAheadPerSpeed * v) / kStep));
-  Vec3 to = route_[ahead] - pos;
+  Vec3 to = route_[ahead] + object().right() * passingSide(v) - pos;
   float angle = std::atan2(dot(to, object().right()), dot(to, object().forward()));
   DriveInput in;
   in.steer = std::clamp(angle * steerGain, -1.0f, 1.0f);

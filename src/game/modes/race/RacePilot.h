@@ -20,10 +20,10 @@ class RacePilot : public Component {
  public:
   bool on = false;
   float topSpeed = 190;             // km/h on straights
-  float cornerGrip = 8.5f;          // m/s², sideways acceleration it allows itself in a corner
-  float braking = 7.5f;             // m/s² it plans to brake with
+  float cornerGrip = 6;             // m/s², sideways acceleration it allows itself in a corner
+  float braking = 6;                // m/s² it plans to brake with
   float lookAhead = 6;              // m ahead of the car it steers for, plus lookAheadPerSpeed × m/s
-  float lookAheadPerSpeed = 0.35f;  // s
+  float lookAheadPerSpeed = 0.45f;  // s
   float steerGain = 1.8f;           // steer per radian of heading error
 
   // State.
@@ -40,6 +40,7 @@ class RacePilot : public Component {
  private:
   bool prepare();
   float allowedSpeed() const;  // m/s
+  float passingSide(float speed) const;
   std::vector<Vec3> route_;
   std::vector<float> curvature_;  // 1/m at each route point
   size_t nearest_ = 0;

@@ -25,8 +25,8 @@ const RaceTrackDef kTrack{
     .barrierGap = 1.5f,
     .lampStep = 70,
     .guideStep = 60,
-    .grid = {{{26, -3}, {40, -3}, {33, 3}, {19, 3}}},
-    .racers = {{{-1.5f, 3.0f, 150, 55, 55}, {0.0f, 2.5f, 145, 52, 60}, {1.5f, 2.0f, 140, 50, 60}}},
+    .grid = {{{40, -3}, {33, 3}, {26, -3}, {19, 3}}},
+    .racers = {{{-1.5f, 3.0f, 98, 36, 75}, {0.0f, 2.5f, 96, 35, 80}, {1.5f, 2.0f, 94, 34, 80}}},
     .stands = {{60, -1, 70}, {170, -1, 50}, {1125, -1, 40}, {1340, 1, 40}, {1600, 1, 60}},
 };
 
@@ -42,11 +42,18 @@ const RaceTrackDef& raceTrack() {
   return kTrack;
 }
 
+float gridFront(const RaceTrackDef& def) {
+  float front = 0;
+  for (const GridSlot& slot : def.grid) front = std::max(front, slot.ahead);
+  return front;
+}
+
 PathPose poseAlong(const CoursePath& path, float along, float side) {
   const auto& pts = path.points;
   const auto& dist = path.distances;
   if (pts.size() < 2) return {pts.empty() ? Vec3{} : pts.front(), path.startYaw};
-  along = wrap(along, path.length);
+  // The path's own end is its end, not its start again: a lane's far end is where it ends.
+  if (along < 0 || along > path.length) along = wrap(along, path.length);
   size_t i = static_cast<size_t>(std::upper_bound(dist.begin(), dist.end(), along) - dist.begin());
   i = std::clamp<size_t>(i, 1, pts.size() - 1);
   Vec3 a = pts[i - 1], b = pts[i];
@@ -90,7 +97,7 @@ std::vector<Vec3> racingLine(const RaceTrackDef& def, const CoursePath& lap, con
   });
 
   std::vector<Vec3> line;
-  const float first = def.grid[1].ahead + 15;  // m: past the front of the grid
+  const float first = gridFront(def) + 15;  // m: past the front of the grid
   const float laneFrom = lap.corners.empty() ? lap.length : lap.corners.back().from;
   for (int round = 0; round < 2; ++round) {
     for (const Mark& m : marks) {

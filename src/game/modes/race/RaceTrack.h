@@ -48,6 +48,9 @@ struct RaceTrackDef {
 
 const RaceTrackDef& raceTrack();
 
+// m ahead of the lap line of the grid's front slot.
+float gridFront(const RaceTrackDef& def);
+
 // A place on a traced path, `along` metres from its start (wrapped round a closed lap), moved
 // `side` metres to the right of it.
 struct PathPose {
