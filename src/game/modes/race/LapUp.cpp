@@ -25,6 +25,12 @@ Routine LapUp::announce() {
   world().destroy(object());
 }
 
+// A second pass within the marker's life shows the announcement again, but the marker goes before
+// that pass's routine could hide it; it must not stay on screen for the rest of the race.
+void LapUp::onDestroy() {
+  if (Lap2anim) Lap2anim->setActive(false);
+}
+
 void LapUp::describe(ClassBuilder<LapUp>& b) {
   b.field("LapText", &LapUp::LapText);
   b.field("Lap2anim", &LapUp::Lap2anim);

@@ -22,6 +22,7 @@ class LapUp : public Component {
 
   void start() override;
   void onTriggerEnter(GameObject& other) override;
+  void onDestroy() override;
 
   static void describe(ClassBuilder<LapUp>& b);
 
