@@ -26,7 +26,7 @@ const RaceTrackDef kTrack{
     .lampStep = 70,
     .guideStep = 60,
     .grid = {{{40, -3}, {33, 3}, {26, -3}, {19, 3}}},
-    .racers = {{{-1.5f, 3.0f, 98, 36, 75}, {0.0f, 2.5f, 96, 35, 80}, {1.5f, 2.0f, 94, 34, 80}}},
+    .racers = {{{-1.5f, 3.0f, 86, 32, 90}, {0.0f, 2.5f, 84, 31, 95}, {1.5f, 2.0f, 83, 30, 95}}},
     .stands = {{60, -1, 70}, {170, -1, 50}, {1125, -1, 40}, {1340, 1, 40}, {1600, 1, 60}},
 };
 
@@ -79,9 +79,15 @@ std::vector<Vec3> racingLine(const RaceTrackDef& def, const CoursePath& lap, con
   const float edge = def.course.width * 0.5f - 1.5f;  // m: the line keeps this far inside the asphalt
   std::vector<Mark> marks;
   for (const auto& c : lap.corners) {
-    marks.push_back({c.from, racer.side - c.turn * 1.0f});
-    marks.push_back({(c.from + c.to) * 0.5f, racer.side * 0.5f + c.turn * racer.apexCut});
-    marks.push_back({c.to, racer.side - c.turn * 1.0f});
+    // In from the outside at the turn-in, to the apex in the middle and out again; a long bend gets a
+    // marker every kArcStep or closer so the line follows its curve.
+    const float outside = racer.side - c.turn * 1.0f, apex = racer.side * 0.5f + c.turn * racer.apexCut;
+    const int slices = std::max(2, static_cast<int>(std::ceil((c.to - c.from) / kArcStep)) & ~1);
+    for (int k = 0; k <= slices; ++k) {
+      float w = std::sin(kPi * static_cast<float>(k) / static_cast<float>(slices));
+      marks.push_back({c.from + (c.to - c.from) * static_cast<float>(k) / static_cast<float>(slices),
+                       outside + (apex - outside) * w});
+    }
   }
   // Straights: every step between one corner's end and the next one's start.
   std::vector<Mark> straights;
@@ -108,7 +114,7 @@ std::vector<Vec3> racingLine(const RaceTrackDef& def, const CoursePath& lap, con
     }
   }
   CoursePath lane = traceLane(def, lap);
-  for (float s = 15; s <= def.laneLength; s += 15)
+  for (float s = 0; s <= def.laneLength - 5; s += 15)
     line.push_back(poseAlong(lane, s, racer.side * 0.5f).position);
   return line;
 }

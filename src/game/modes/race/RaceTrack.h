@@ -63,11 +63,13 @@ PathPose poseAlong(const CoursePath& path, float along, float side = 0);
 CoursePath traceLane(const RaceTrackDef& def, const CoursePath& lap);
 
 // The line a racer drives for the whole race: two laps of markers, corners marked at their start,
-// apex and end (so a driver that reads one marker ahead sees each corner coming), straights every
-// `kStraightStep` metres, then down the finish lane. Positions in metres.
+// apex and end and every `kArcStep` metres between (so a driver that reads one marker ahead sees each
+// corner coming), straights every `kStraightStep` metres, then down the finish lane. Positions in
+// metres.
 std::vector<Vec3> racingLine(const RaceTrackDef& def, const CoursePath& lap, const RacerLine& racer);
 
 inline constexpr float kStraightStep = 45;  // m between a racing line's markers on a straight
+inline constexpr float kArcStep = 25;       // m, longest gap between a racing line's markers in a bend
 
 }  // namespace zv::game
 
