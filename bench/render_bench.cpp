@@ -27,6 +27,37 @@ double percentile(std::vector<double> v, double p) {
   return v[i];
 }
 
+struct Timings {
+  std::vector<double> draw, whole;
+  void report(benchmark::State& state, const zv::render::Renderer& renderer) const {
+    state.counters["draw_median_ms"] = percentile(draw, 0.5);
+    state.counters["draw_p99_ms"] = percentile(draw, 0.99);
+    state.counters["frame_median_ms"] = percentile(whole, 0.5);
+    state.counters["frame_p99_ms"] = percentile(whole, 0.99);
+    state.counters["frame_max_ms"] = *std::max_element(whole.begin(), whole.end());
+    state.counters["draw_calls"] = renderer.drawCalls();
+  }
+};
+
+// Steps and draws `frames` frames, each timed on its own.
+Timings run(zv::Engine& engine, zv::render::Renderer& renderer, zv::render::RenderTarget& target, int w,
+            int h, int frames) {
+  Timings t;
+  t.draw.reserve(frames);
+  t.whole.reserve(frames);
+  for (int i = 0; i < frames; ++i) {
+    auto t0 = Clock::now();
+    engine.frame(1.0 / 60);
+    auto t1 = Clock::now();
+    renderer.render(engine, w, h, target.fbo());
+    zv::render::gl::Finish();
+    auto t2 = Clock::now();
+    t.draw.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
+    t.whole.push_back(std::chrono::duration<double, std::milli>(t2 - t0).count());
+  }
+  return t;
+}
+
 void BM_RenderSandboxFourCars(benchmark::State& state) {
   zv::app::GlContext context;
   if (auto e = context.open(true, 64, 64, "bench"); !e.empty()) {
@@ -61,30 +92,47 @@ void BM_RenderSandboxFourCars(benchmark::State& state) {
   }
   state.counters["cars"] = cars;
 
-  constexpr int kFrames = 600;
-  std::vector<double> draw, whole;
-  draw.reserve(kFrames);
-  whole.reserve(kFrames);
-  for (auto _ : state) {
-    draw.clear();
-    whole.clear();
-    for (int i = 0; i < kFrames; ++i) {
-      auto t0 = Clock::now();
-      engine->frame(1.0 / 60);
-      auto t1 = Clock::now();
-      renderer.render(*engine, w, h, target.fbo());
-      zv::render::gl::Finish();
-      auto t2 = Clock::now();
-      draw.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
-      whole.push_back(std::chrono::duration<double, std::milli>(t2 - t0).count());
-    }
-  }
-  state.counters["draw_median_ms"] = percentile(draw, 0.5);
-  state.counters["draw_p99_ms"] = percentile(draw, 0.99);
-  state.counters["frame_median_ms"] = percentile(whole, 0.5);
-  state.counters["frame_p99_ms"] = percentile(whole, 0.99);
-  state.counters["draw_calls"] = renderer.drawCalls();
+  Timings t;
+  for (auto _ : state) t = run(*engine, renderer, target, w, h, 600);
+  t.report(state, renderer);
 }
 BENCHMARK(BM_RenderSandboxFourCars)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Drift level 7 from the player's chase camera, its pilot driving: loaded, through the countdown's
+// hand-over and 600 frames of the drive. frame_max_ms includes the hand-over.
+void BM_RenderDriftLevel(benchmark::State& state) {
+  zv::app::GlContext context;
+  if (auto e = context.open(true, 64, 64, "bench"); !e.empty()) {
+    state.SkipWithError(e.c_str());
+    return;
+  }
+  zv::app::Options options;
+  options.scene = "drift";
+  auto engine = zv::app::makeEngine(options, std::make_unique<zv::MemoryStore>());
+  engine->log().setEcho(false);
+  engine->store().writeInt("drlevels", 7);
+  if (!zv::app::startFirstScene(*engine, options)) {
+    state.SkipWithError("no drift scene");
+    return;
+  }
+  zv::render::Renderer renderer(engine->log(), engine->assetsDir());
+  if (auto e = renderer.init(); !e.empty()) {
+    state.SkipWithError(e.c_str());
+    return;
+  }
+  zv::render::RenderTarget target;
+  const int w = 1280, h = 720;
+  target.ensure(w, h, true);
+  Timings t;
+  for (auto _ : state) {
+    Timings countdown = run(*engine, renderer, target, w, h, 260);
+    if (zv::Component* pilot = engine->world().findByClass("DriftPilot", true))
+      pilot->classInfo().op("engage")->call(*pilot);
+    t = run(*engine, renderer, target, w, h, 600);
+    state.counters["handover_max_ms"] = *std::max_element(countdown.whole.begin(), countdown.whole.end());
+  }
+  t.report(state, renderer);
+}
+BENCHMARK(BM_RenderDriftLevel)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -7,14 +7,33 @@ cd "$(dirname "$0")/.."
 jobs=${ZORVANTI_JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 echo "== format"
-mapfile -t sources < <(git ls-files -- 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h' 2>/dev/null || true)
-if [ ${#sources[@]} -gt 0 ]; then
-  clang-format --dry-run -Werror "${sources[@]}"
+# A check that cannot see the files must not pass as if they were clean.
+if ! listed=$(git ls-files -- 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h'); then
+  echo "format check: cannot list the source files (git ls-files failed; run from a git checkout)" >&2
+  exit 1
 fi
+if [ -z "$listed" ]; then
+  echo "format check: git lists no source files to check" >&2
+  exit 1
+fi
+mapfile -t sources <<<"$listed"
+clang-format --dry-run -Werror "${sources[@]}"
 
 echo "== release build"
 ./scripts/build.sh release
 (cd build && ctest --output-on-failure -j "$jobs")
+
+echo "== package"
+# The .deb as a player gets it: unpacked into a temporary root and run from there, so the binary
+# must find its assets by where it is installed, not by where it was built.
+rm -f build/zorvanti_*.deb
+(cd build && cpack -G DEB >/dev/null)
+pkgroot=$(mktemp -d)
+trap 'rm -rf "$pkgroot"' EXIT
+dpkg-deb -x build/zorvanti_*.deb "$pkgroot"
+"$pkgroot/usr/bin/zorvanti" --demo --save "$pkgroot/progress.db" --screenshot "$pkgroot/demo.png" >/dev/null
+test -s "$pkgroot/demo.png"
+echo "installed package runs the demo"
 
 echo "== sanitizer build"
 ./scripts/build.sh asan

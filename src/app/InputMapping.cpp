@@ -52,6 +52,10 @@ Key keyFromScancode(SDL_Scancode code) {
   }
 }
 
+void InputMapper::bindKey(SDL_Scancode code, Key key) {
+  if (code >= 0 && code < SDL_NUM_SCANCODES) bound_[code] = key;
+}
+
 void InputMapper::setWindowSize(int w, int h) {
   windowW_ = w > 0 ? w : 1;
   windowH_ = h > 0 ? h : 1;
@@ -97,6 +101,15 @@ bool InputMapper::handle(const SDL_Event& e, Input& in) {
                    toReference(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
       in.touchUp(kMouseTouchId);
       return true;
+    case SDL_MOUSEWHEEL: {
+      if (e.wheel.which == SDL_TOUCH_MOUSEID || e.wheel.y == 0) return false;
+      int mx = 0, my = 0;
+      SDL_GetMouseState(&mx, &my);
+      float notches =
+          static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y);
+      in.wheelEvent(toReference(static_cast<float>(mx), static_cast<float>(my)), notches);
+      return true;
+    }
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
@@ -118,7 +131,9 @@ bool InputMapper::handle(const SDL_Event& e, Input& in) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       if (e.key.repeat) return false;
-      Key k = keyFromScancode(e.key.keysym.scancode);
+      SDL_Scancode code = e.key.keysym.scancode;
+      Key k = code >= 0 && code < SDL_NUM_SCANCODES && bound_[code] != Key::Count ? bound_[code]
+                                                                                  : keyFromScancode(code);
       if (k == Key::Count) return false;
       in.keyEvent(k, e.type == SDL_KEYDOWN);
       return true;

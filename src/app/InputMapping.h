@@ -26,6 +26,8 @@ class InputMapper {
   // Screen orientation, for turning accelerometer axes into screen axes.
   void setLandscape(bool landscape) { landscape_ = landscape; }
   bool hasAccelerometer() const { return sawSensor_; }
+  // A player's own binding: `code` also works as `key` (the default keys keep theirs).
+  void bindKey(SDL_Scancode code, Key key);
 
   Vec2 toReference(float windowX, float windowY) const { return box_.toReference({windowX, windowY}); }
 
@@ -41,6 +43,12 @@ class InputMapper {
     int id = -1;  // -1: free slot
   };
   std::array<Finger, 10> fingers_{};
+  std::array<Key, SDL_NUM_SCANCODES> bound_ = unbound();
+  static std::array<Key, SDL_NUM_SCANCODES> unbound() {
+    std::array<Key, SDL_NUM_SCANCODES> a;
+    a.fill(Key::Count);
+    return a;
+  }
   bool sawSensor_ = false;
   bool landscape_ = true;
 };

@@ -14,10 +14,28 @@ bool toInt(const char* s, long lo, long hi, long& out) {
 }  // namespace
 
 const char* usage() {
-  return "usage: zorvanti [--headless --script FILE] [--save PATH] [--fresh-save] [--fps N] [--seed N]\n"
-         "                [--set NAME=VALUE]... [--screenshot FILE.png] [--scene NAME] [--size WxH] "
-         "[--demo]\n"
-         "                [--frames N]\n";
+  return "usage: zorvanti [OPTION]...\n"
+         "Plays Zorvanti in a window; with no display, runs the headless demo.\n"
+         "\n"
+         "  --headless --script FILE  play an automation script, exit 0 when every check passed\n"
+         "  --save PATH               progress file (default $XDG_DATA_HOME/zorvanti/progress.db)\n"
+         "  --fresh-save              start from an empty progress file\n"
+         "  --fps N                   headless frame rate (default 60)\n"
+         "  --seed N                  random seed\n"
+         "  --set NAME=VALUE          a setting (see assets/settings.json); may be repeated\n"
+         "  --screenshot FILE.png     save a picture of the last frame\n"
+         "  --scene NAME              start in that scene\n"
+         "  --assets DIR              the game's assets folder\n"
+         "  --size WxH                window or picture size (default 1280x720)\n"
+         "  --frames N                window: quit after N frames\n"
+         "  --demo                    run the headless demo\n"
+         "  --verbose                 window: write log lines to the terminal too\n"
+         "  --version                 print the version\n"
+         "  --help                    print this help\n";
+}
+
+const char* version() {
+  return "zorvanti " ZORVANTI_VERSION "\n";
 }
 
 std::string parseOptions(int argc, char** argv, Options& out) {
@@ -64,6 +82,7 @@ std::string parseOptions(int argc, char** argv, Options& out) {
         return "--size needs WxH, for example 1280x720";
       out.width = static_cast<int>(w);
       out.height = static_cast<int>(h);
+      out.sizeGiven = true;
     } else if (a == "--frames") {
       if (!value(v) || !toInt(v.c_str(), 1, 100000000, n)) return "--frames needs a whole number";
       out.frames = n;
@@ -71,6 +90,10 @@ std::string parseOptions(int argc, char** argv, Options& out) {
       out.demo = true;
     } else if (a == "--help" || a == "-h") {
       out.help = true;
+    } else if (a == "--version") {
+      out.version = true;
+    } else if (a == "--verbose") {
+      out.verbose = true;
     } else {
       return "unknown option \"" + a + "\"";
     }

@@ -18,13 +18,17 @@ struct Options {
   std::string scene;   // start in this scene instead of the first of the list
   std::string assets;  // assets folder; empty: the built-in one
   int width = 1280, height = 720;
+  bool sizeGiven = false;  // --size was on the command line (it beats the kept window size)
   bool demo = false;
   long frames = 0;  // window: quit after this many frames (measurements); 0: run until closed
   bool help = false;
+  bool version = false;
+  bool verbose = false;  // window: log lines to the terminal too
 };
 
 // Parses argv. Returns an empty string, or what is wrong.
 std::string parseOptions(int argc, char** argv, Options& out);
 const char* usage();
+const char* version();
 
 }  // namespace zv::app

@@ -1,6 +1,8 @@
 #include "app/Setup.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/graphics/RuntimeTextures.h"
 #include "engine/helpers/Helpers.h"
+#include "engine/net/HttpClient.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/VisibilitySystem.h"
 #include "game/Register.h"
@@ -27,6 +29,8 @@ void registerAllClasses(Registry& registry) {
 
 // One line per system, in the order they run within each frame step.
 void addAllSystems(Engine& engine) {
+  engine.addSystem<HttpClient>();
+  engine.addSystem<RuntimeTextures>();
   addSdkSystems(engine);
   engine.addSystem<PhysicsWorld>(engine);
   engine.addSystem<VisibilitySystem>(engine);

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "app/Setup.h"
+#include "engine/net/HttpClient.h"
 #include "engine/store/SqliteStore.h"
 #include "engine/store/StorePath.h"
 
@@ -13,7 +14,25 @@ namespace zv::app {
 std::string assetsDir(const Options& options) {
   if (!options.assets.empty()) return options.assets;
   if (const char* env = std::getenv("ZORVANTI_ASSETS"); env && *env) return env;
-  return ZORVANTI_ASSETS;
+  return findAssetsNear(executableDir());
+}
+
+std::string executableDir() {
+  std::error_code ec;
+  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::string(".") : exe.parent_path().string();
+}
+
+std::string findAssetsNear(const std::string& dir) {
+  namespace fs = std::filesystem;
+  // Installed: PREFIX/bin/zorvanti beside PREFIX/share/zorvanti/assets. In a build tree the binary
+  // (or a test or benchmark binary one folder further down) sits below the checkout's assets.
+  fs::path base(dir);
+  std::error_code ec;
+  for (fs::path candidate :
+       {base / "../share/zorvanti/assets", base / "assets", base / "../assets", base / "../../assets"})
+    if (fs::is_regular_file(candidate / "scenes/list.json", ec)) return candidate.lexically_normal().string();
+  return (base / "../share/zorvanti/assets").lexically_normal().string();  // where it should be
 }
 
 std::unique_ptr<Engine> makeEngine(const Options& options, std::unique_ptr<ProgressStore> store) {
@@ -36,6 +55,7 @@ std::unique_ptr<Engine> makeEngine(const Options& options, std::unique_ptr<Progr
   engine->settings().loadFile(assets + "/settings.json", engine->log());
   registerAllClasses(engine->registry());
   addAllSystems(*engine);
+  if (auto* http = engine->system<HttpClient>(); http && options.headless) http->paceTo(&engine->time());
   engine->scenes().loadList();
   return engine;
 }

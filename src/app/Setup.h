@@ -9,8 +9,13 @@
 
 namespace zv::app {
 
-// The assets folder: --assets, else $ZORVANTI_ASSETS, else next to the binary's source tree.
+// The assets folder: --assets, else $ZORVANTI_ASSETS, else found from where the binary is.
 std::string assetsDir(const Options& options);
+// The folder of the running binary.
+std::string executableDir();
+// The assets folder for a binary in `dir`: the install prefix's share/zorvanti/assets, or the
+// checkout's assets above a build folder.
+std::string findAssetsNear(const std::string& dir);
 
 // Every component class of every layer.
 void registerAllClasses(Registry& registry);

@@ -5,10 +5,13 @@
 #include <thread>
 #include <vector>
 
+#include "app/DesktopConfig.h"
+#include "app/FocusPause.h"
 #include "app/GlContext.h"
 #include "app/InputMapping.h"
 #include "app/SdlAudioDevice.h"
 #include "app/Setup.h"
+#include "engine/core/UserDirs.h"
 #include "render/PngWriter.h"
 #include "render/RenderTarget.h"
 #include "render/Renderer.h"
@@ -29,6 +32,35 @@ void openAccelerometers() {
     if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL) SDL_SensorOpen(i);
 }
 
+// The window's place on the desktop, as the player left it: restored at start, followed while the
+// game runs (only while windowed, so leaving full screen goes back to the same window), kept at exit.
+class WindowPlace {
+ public:
+  WindowPlace(SDL_Window* window, const DesktopConfig& config) : window_(window), kept_(config) {
+    if (config.x != DesktopConfig::kCentred && config.y != DesktopConfig::kCentred)
+      SDL_SetWindowPosition(window_, config.x, config.y);
+    if (config.fullscreen) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  }
+  void toggleFullscreen() {
+    remember();
+    kept_.fullscreen = !kept_.fullscreen;
+    SDL_SetWindowFullscreen(window_, kept_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  }
+  const DesktopConfig& kept() {
+    remember();
+    return kept_;
+  }
+
+ private:
+  void remember() {
+    if (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) return;
+    SDL_GetWindowSize(window_, &kept_.width, &kept_.height);
+    SDL_GetWindowPosition(window_, &kept_.x, &kept_.y);
+  }
+  SDL_Window* window_;
+  DesktopConfig kept_;
+};
+
 // Waits out the rest of a frame period: sleep most of it, then yield to the exact moment, since
 // a sleep may overshoot by a millisecond or more.
 void waitUntil(Clock::time_point t) {
@@ -45,11 +77,17 @@ int runWindow(const Options& options, Clock::time_point processStart) {
   SDL_SetHint(SDL_HINT_ACCELEROMETER_AS_JOYSTICK, "0");
   if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER | SDL_INIT_SENSOR) != 0)
     std::fprintf(stderr, "zorvanti: no game controllers or sensors: %s\n", SDL_GetError());
+  std::string configMessage;
+  const std::string configPath = desktopConfigPath();
+  DesktopConfig config = loadDesktopConfig(configPath, configMessage);
+  if (!configMessage.empty()) std::fprintf(stderr, "zorvanti: %s\n", configMessage.c_str());
+  if (options.sizeGiven) config.width = options.width, config.height = options.height;
   GlContext context;
-  if (auto e = context.open(false, options.width, options.height, "Zorvanti"); !e.empty()) {
+  if (auto e = context.open(false, config.width, config.height, "Zorvanti"); !e.empty()) {
     std::fprintf(stderr, "zorvanti: %s\n", e.c_str());
     return kNoWindow;
   }
+  WindowPlace place(context.window(), config);
   bool vsync = context.setVsync(true);
   openAccelerometers();
 
@@ -60,6 +98,10 @@ int runWindow(const Options& options, Clock::time_point processStart) {
   for (auto& [name, value] : windowOptions.settings) urlSet = urlSet || name == "url.open";
   if (!urlSet) windowOptions.settings.emplace_back("url.open", "true");
   auto engine = makeEngine(windowOptions);
+  // A player's terminal stays quiet; the lines go to a small file for bug reports.
+  engine->log().setEcho(options.verbose);
+  if (auto e = engine->log().openFile(defaultLogPath()); !e.empty())
+    std::fprintf(stderr, "zorvanti: no log file: %s\n", e.c_str());
   attachSdlAudio(*engine);
   if (!startFirstScene(*engine, options))
     std::fprintf(stderr, "zorvanti: the first scene could not be loaded: %s\n",
@@ -71,7 +113,9 @@ int runWindow(const Options& options, Clock::time_point processStart) {
   }
 
   InputMapper mapper;
-  int winW = options.width, winH = options.height;
+  for (auto& [code, key] : config.keys) mapper.bindKey(code, key);
+  FocusPause focusPause;
+  int winW = config.width, winH = config.height;
   SDL_GetWindowSize(context.window(), &winW, &winH);
   mapper.setWindowSize(winW, winH);
 
@@ -86,12 +130,24 @@ int runWindow(const Options& options, Clock::time_point processStart) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       if (e.type == SDL_QUIT) running = false;
+      if (e.type == SDL_WINDOWEVENT) {
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+          focusPause.focusLost(*engine);
+        else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+          focusPause.focusGained(*engine);
+      }
       if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         SDL_GetWindowSize(context.window(), &winW, &winH);
         mapper.setWindowSize(winW, winH);
       }
       if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.scancode == SDL_SCANCODE_F3)
         renderer.setOverlay(!renderer.overlay());
+      if (e.type == SDL_KEYDOWN && !e.key.repeat &&
+          (e.key.keysym.scancode == SDL_SCANCODE_F11 ||
+           (e.key.keysym.scancode == SDL_SCANCODE_RETURN && (e.key.keysym.mod & KMOD_ALT)))) {
+        place.toggleFullscreen();
+        continue;  // Alt+Enter is not the game's Enter
+      }
       mapper.handle(e, engine->input());
     }
     mapper.endOfEvents(engine->input());
@@ -119,13 +175,13 @@ int runWindow(const Options& options, Clock::time_point processStart) {
     int dw = 0, dh = 0;
     context.drawableSize(dw, dh);
     renderer.render(*engine, dw, dh, 0);
-    bool last = !running || (options.frames > 0 && frame + 1 >= options.frames);
-    if (last && !options.screenshot.empty()) {
+    bool lastFrame = !running || (options.frames > 0 && frame + 1 >= options.frames);
+    if (lastFrame && !options.screenshot.empty()) {
       // The window's own last frame, read back before it is shown.
       std::vector<uint8_t> pixels;
       render::readPixels(0, dw, dh, pixels);
-      if (auto e = render::writePng(options.screenshot, dw, dh, pixels); !e.empty())
-        std::fprintf(stderr, "zorvanti: screenshot: %s\n", e.c_str());
+      if (auto err = render::writePng(options.screenshot, dw, dh, pixels); !err.empty())
+        std::fprintf(stderr, "zorvanti: screenshot: %s\n", err.c_str());
     }
     SDL_GL_SwapWindow(context.window());
     if (frame == 0) {
@@ -149,6 +205,8 @@ int runWindow(const Options& options, Clock::time_point processStart) {
     if (now > deadline + period) deadline = now;  // fell behind: don't race to catch up
     if (!vsyncPaces) waitUntil(deadline);
   }
+  if (auto e = saveDesktopConfig(configPath, place.kept()); !e.empty())
+    std::fprintf(stderr, "zorvanti: window settings not kept: %s\n", e.c_str());
   return 0;
 }
 

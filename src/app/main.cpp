@@ -6,6 +6,7 @@
 #include "app/Headless.h"
 #include "app/Options.h"
 #include "app/WindowApp.h"
+#include "engine/audio/ClipLibrary.h"
 
 int main(int argc, char** argv) {
   auto start = std::chrono::steady_clock::now();
@@ -19,6 +20,12 @@ int main(int argc, char** argv) {
     std::printf("%s", zv::app::usage());
     return 0;
   }
+  if (options.version) {
+    std::printf("%s", zv::app::version());
+    return 0;
+  }
+  // Sounds are made in code; a worker makes them so that no scene load waits for them.
+  zv::ClipLibrary::makeInBackground(true);
   if (options.headless) return zv::app::runHeadless(options);
   if (options.demo) return zv::app::runDemo(options);
   if (!zv::app::displayAvailable()) {

@@ -6,6 +6,7 @@
 #include "game/modes/drift/DriftClasses.h"
 #include "game/modes/parking/ParkingClasses.h"
 #include "game/modes/race/RaceClasses.h"
+#include "game/promo/PromoClasses.h"
 #include "game/tuning/TuningClasses.h"
 
 namespace zv::game {
@@ -18,6 +19,7 @@ void registerGameClasses(Registry& registry) {
   registerIngameClasses(registry);
   registerParkingClasses(registry);
   registerDriftClasses(registry);
+  registerPromoClasses(registry);
   registerRaceClasses(registry);
 }
 

@@ -91,8 +91,12 @@ bool Font::load(const std::string& path, std::string& error) {
   glyphs_.clear();
   std::fill(atlas_.begin(), atlas_.end(), 0);
   shelfX_ = shelfY_ = shelfH_ = 0;
-  dirty_ = true;
+  dirtyFirst_ = 0, dirtyLast_ = atlasH_;
   return true;
+}
+
+bool Font::hasGlyph(uint32_t cp) const {
+  return glyphs_.count(cp) != 0;
 }
 
 const Glyph& Font::glyph(uint32_t cp) {
@@ -134,7 +138,8 @@ bool Font::place(int w, int h, int& x, int& y) {
 
 void Font::blit(const uint8_t* src, int w, int h, int x, int y) {
   for (int r = 0; r < h; ++r) std::memcpy(&atlas_[static_cast<size_t>(y + r) * atlasW_ + x], src + r * w, w);
-  dirty_ = true;
+  dirtyFirst_ = std::min(dirtyFirst_, y);
+  dirtyLast_ = std::max(dirtyLast_, y + h);
 }
 
 Glyph Font::bake(uint32_t cp) {

@@ -50,12 +50,15 @@ class Font {
   int atlasWidth() const { return atlasW_; }
   int atlasHeight() const { return atlasH_; }
   const std::vector<uint8_t>& atlas() const { return atlas_; }
-  // True when glyphs were added since the last call (the renderer then uploads the atlas again).
-  bool takeDirty() {
-    bool d = dirty_;
-    dirty_ = false;
-    return d;
+  // The atlas rows glyphs were added to since the last call, [first, last); false when none were
+  // (the renderer uploads just those rows).
+  bool takeDirty(int& firstRow, int& lastRow) {
+    if (dirtyFirst_ >= dirtyLast_) return false;
+    firstRow = dirtyFirst_, lastRow = dirtyLast_;
+    dirtyFirst_ = atlasH_, dirtyLast_ = 0;
+    return true;
   }
+  bool hasGlyph(uint32_t codepoint) const;
   // How many distance units of the atlas make one em: the shader's edge width follows from it.
   float pixelsPerEm() const { return bakePixels_; }
   float sdfSpread() const { return kPadding; }
@@ -76,7 +79,7 @@ class Font {
   int shelfX_ = 0, shelfY_ = 0, shelfH_ = 0;
   float bakePixels_ = 40;  // em size glyphs are rendered at
   float ascent_ = 0.8f, descent_ = 0.2f, lineGap_ = 0.05f;
-  bool dirty_ = true;
+  int dirtyFirst_ = 0, dirtyLast_ = 0;  // rows changed since the last upload
 };
 
 template <typename F>

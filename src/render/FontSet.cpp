@@ -1,5 +1,7 @@
 #include "render/FontSet.h"
 
+#include <string_view>
+
 #include "engine/core/Log.h"
 
 namespace zv::render {
@@ -19,13 +21,22 @@ GLuint makeAtlas(const Font& f) {
   return t;
 }
 
+// Only the rows new glyphs went into: the whole atlas costs the software driver several ms.
 void upload(Font& f, GLuint t) {
-  if (!f.takeDirty()) return;
+  int first = 0, last = 0;
+  if (!f.takeDirty(first, last)) return;
   gl::BindTexture(GL_TEXTURE_2D, t);
   gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  gl::TexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, f.atlasWidth(), f.atlasHeight(), GL_RED, GL_UNSIGNED_BYTE,
-                    f.atlas().data());
+  gl::TexSubImage2D(GL_TEXTURE_2D, 0, 0, first, f.atlasWidth(), last - first, GL_RED, GL_UNSIGNED_BYTE,
+                    f.atlas().data() + static_cast<size_t>(first) * f.atlasWidth());
 }
+
+// Letters any screen of the game may show: baked a few a frame from start-up, so that a panel
+// with words not seen before does not stall the frame it appears in.
+constexpr std::u32string_view kLikelyLetters =
+    U" !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~"
+    U"ÇĞİÖŞÜçğıöşü×";
+constexpr int kLettersPerFrame = 6;
 }  // namespace
 
 FontSet::FontSet(Log& log, const std::string& dir) {
@@ -35,6 +46,9 @@ FontSet::FontSet(Log& log, const std::string& dir) {
   if (!bold_.load(dir + "/DejaVuSans-Bold.ttf", error)) log.write("render", error);
   regularTex_ = makeAtlas(regular_);
   boldTex_ = makeAtlas(bold_);
+  int first = 0, last = 0;  // both atlases are on the GPU as they are now
+  regular_.takeDirty(first, last);
+  bold_.takeDirty(first, last);
 }
 
 FontSet::~FontSet() {
@@ -43,6 +57,13 @@ FontSet::~FontSet() {
 }
 
 void FontSet::sync() {
+  for (int baked = 0; prebaked_ < 2 * kLikelyLetters.size() && baked < kLettersPerFrame; ++prebaked_) {
+    Font& f = prebaked_ < kLikelyLetters.size() ? bold_ : regular_;
+    char32_t cp = kLikelyLetters[prebaked_ % kLikelyLetters.size()];
+    if (f.hasGlyph(cp)) continue;
+    f.glyph(cp);
+    ++baked;
+  }
   upload(regular_, regularTex_);
   upload(bold_, boldTex_);
 }

@@ -1,5 +1,6 @@
 #pragma once
 // The two faces the game draws with, DejaVu Sans and DejaVu Sans Bold, and their atlases on the GPU.
+#include <cstddef>
 #include <string>
 
 #include "render/Font.h"
@@ -23,12 +24,14 @@ class FontSet {
   Font& regular() { return regular_; }
   Font& bold() { return bold_; }
   GLuint atlas(const Font& f) const { return &f == &bold_ ? boldTex_ : regularTex_; }
-  // Uploads glyphs made since the last call.
+  // Once a frame: bakes a few of the letters the game is likely to need, then uploads glyphs made
+  // since the last call.
   void sync();
 
  private:
   Font regular_, bold_;
   GLuint regularTex_ = 0, boldTex_ = 0;
+  size_t prebaked_ = 0;  // how far through the likely letters, bold then regular
 };
 
 }  // namespace zv::render

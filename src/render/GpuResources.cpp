@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
+#include "engine/graphics/RuntimeTextures.h"
 
 namespace zv::render {
 
@@ -74,6 +75,32 @@ GpuTexture uploadTexture(const TextureData& data, bool mipmaps) {
 TextureCache::~TextureCache() {
   for (auto& [name, t] : textures_)
     if (t.id) gl::DeleteTextures(1, &t.id);
+  for (auto& [handle, p] : pictures_)
+    if (p.gpu.id) gl::DeleteTextures(1, &p.gpu.id);
+}
+
+const GpuTexture& TextureCache::picture(const RuntimeTextures* pictures, int handle) {
+  if (pictures && pictures->releases() != seenReleases_) {
+    seenReleases_ = pictures->releases();
+    for (auto it = pictures_.begin(); it != pictures_.end();) {
+      if (pictures->find(it->first)) {
+        ++it;
+        continue;
+      }
+      if (it->second.gpu.id) gl::DeleteTextures(1, &it->second.gpu.id);
+      it = pictures_.erase(it);
+    }
+  }
+  const RuntimeTextures::Entry* e = pictures ? pictures->find(handle) : nullptr;
+  if (!e) return get("placeholder");
+  Picture& p = pictures_[handle];
+  if (p.version != e->version) {
+    if (p.gpu.id) gl::DeleteTextures(1, &p.gpu.id);
+    // UI pictures are drawn near their own size: no mipmaps.
+    p.gpu = uploadTexture(e->pixels, false);
+    p.version = e->version;
+  }
+  return p.gpu;
 }
 
 const GpuTexture& TextureCache::get(const std::string& name) {

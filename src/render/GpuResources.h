@@ -11,7 +11,8 @@
 
 namespace zv {
 class Log;
-}
+class RuntimeTextures;
+}  // namespace zv
 
 namespace zv::render {
 
@@ -50,11 +51,20 @@ class TextureCache {
   const GpuTexture& get(const std::string& name);
   // Pixels made at run time (downloaded pictures) under a name; replaces an earlier one.
   void put(const std::string& name, const TextureData& data);
+  // The GPU copy of a run-time picture, uploaded when new or changed; the placeholder for a handle
+  // that is gone. GPU copies of released handles are let go here.
+  const GpuTexture& picture(const RuntimeTextures* pictures, int handle);
 
  private:
+  struct Picture {
+    GpuTexture gpu;
+    uint32_t version = 0;
+  };
   Log& log_;
   std::string assetsDir_;
   std::unordered_map<std::string, GpuTexture> textures_;
+  std::unordered_map<int, Picture> pictures_;
+  uint32_t seenReleases_ = 0;
 };
 
 GpuTexture uploadTexture(const TextureData& data, bool mipmaps);

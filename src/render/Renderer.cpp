@@ -22,7 +22,7 @@ std::string Renderer::init() {
   if (auto e = copyShader_.build(kFullscreenVertex, kCopyFragment, ""); !e.empty()) return "copy " + e;
   batch_ = std::make_unique<Batch2D>();
   batch_->beforeDraw = [this] { fonts_.sync(); };
-  scene_ = std::make_unique<SceneRenderer>(log_, meshes_, textures_, fonts_);
+  scene_ = std::make_unique<SceneRenderer>(meshes_, textures_, fonts_);
   if (auto e = scene_->init(); !e.empty()) return e;
   ui_ = std::make_unique<UiRenderer>(fonts_, textures_);
   gl::GenVertexArrays(1, &emptyVao_);

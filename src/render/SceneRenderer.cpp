@@ -46,8 +46,8 @@ Mat4 worldMatrix(const GameObject& o) {
   return o.parent() ? worldMatrix(*o.parent()) * local : local;
 }
 
-SceneRenderer::SceneRenderer(Log& log, MeshCache& meshes, TextureCache& textures, FontSet& fonts)
-    : log_(log), meshes_(meshes), textures_(textures), fonts_(fonts) {}
+SceneRenderer::SceneRenderer(MeshCache& meshes, TextureCache& textures, FontSet& fonts)
+    : meshes_(meshes), textures_(textures), fonts_(fonts) {}
 
 SceneRenderer::~SceneRenderer() {
   if (shadowFbo_) gl::DeleteFramebuffers(1, &shadowFbo_);
@@ -88,6 +88,8 @@ std::string SceneRenderer::init() {
 
 void SceneRenderer::gather(World& world) {
   items_.clear();
+  sources_.clear();
+  sourceItems_.clear();
   for (auto& op : world.objects()) {
     const GameObject& o = *op;
     if (!shown(o)) continue;
@@ -100,9 +102,26 @@ void SceneRenderer::gather(World& world) {
       Vec3 centre = model.transformPoint({});
       float radius = mesh.radius * maxScale(model);
       GLuint tex = mat.texture.empty() ? 0 : textures_.get(mat.texture).id;
-      items_.push_back({&mesh, tex, &mat, model, centre, radius, r->castShadows, 0});
+      items_.push_back({&mesh, tex, &mat, model, centre, radius, r->castShadows, 0, false});
+      if (!mat.transparent && mat.color.a >= 0.999f) {
+        sources_.push_back({r, &r->mesh, tex, &mat, model, centre, radius, r->castShadows});
+        sourceItems_.push_back(items_.size() - 1);
+      }
     }
   }
+}
+
+void SceneRenderer::batchStatics() {
+  batcher_.update(sources_, batched_);
+  // Batched items leave the list (back to front, so indices stay good); the batches come in.
+  for (size_t i = sources_.size(); i-- > 0;)
+    if (batched_[i]) {
+      items_[sourceItems_[i]] = items_.back();
+      items_.pop_back();
+    }
+  for (const StaticBatcher::Batch* b : batcher_.batches())
+    items_.push_back(
+        {&b->mesh, b->texture, &b->material, Mat4{}, b->centre, b->radius, b->castShadows, 0, true});
 }
 
 void SceneRenderer::shadowPass(const Mat4& lightViewProj) {
@@ -120,7 +139,7 @@ void SceneRenderer::shadowPass(const Mat4& lightViewProj) {
   for (const Item& it : items_) {
     // Ground slabs far larger than the shadowed square shade nothing but themselves, and would cost
     // the software rasteriser a whole shadow map of fragments.
-    if (!it.castShadows || it.material->transparent || it.radius > 2 * kShadowRange) continue;
+    if (!it.castShadows || it.material->transparent || (it.radius > 2 * kShadowRange && !it.batch)) continue;
     if (!sphereVisible(planes, it.centre, it.radius)) continue;
     gl::UniformMatrix4fv(depthModel_, 1, GL_FALSE, it.model.m);
     gl::BindVertexArray(it.mesh->vao);
@@ -239,6 +258,7 @@ bool SceneRenderer::draw(World& world, int vx, int vy, int vw, int vh, Batch2D& 
   bool shadows = !light || light->shadows;
 
   gather(world);
+  batchStatics();
 
   // Shadows cover a square in front of the camera, moved in whole texels so that edges do not
   // shimmer as the camera moves.
@@ -330,7 +350,6 @@ bool SceneRenderer::draw(World& world, int vx, int vy, int vw, int vh, Batch2D& 
   gl::Disable(GL_CULL_FACE);
   gl::Disable(GL_DEPTH_TEST);
   gl::Disable(GL_SCISSOR_TEST);
-  (void)log_;
   return true;
 }
 

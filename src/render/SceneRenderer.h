@@ -11,6 +11,7 @@
 #include "render/GpuResources.h"
 #include "render/Mat4.h"
 #include "render/Shader.h"
+#include "render/StaticBatcher.h"
 #include "render/TextDraw.h"
 
 namespace zv {
@@ -27,7 +28,7 @@ Mat4 worldMatrix(const GameObject& object);
 
 class SceneRenderer {
  public:
-  SceneRenderer(Log& log, MeshCache& meshes, TextureCache& textures, FontSet& fonts);
+  SceneRenderer(MeshCache& meshes, TextureCache& textures, FontSet& fonts);
   ~SceneRenderer();
   std::string init();
 
@@ -51,19 +52,25 @@ class SceneRenderer {
     float radius;
     bool castShadows;
     float distance;
+    bool batch;  // a static batch (its size says nothing of how much shadow it casts)
   };
   void gather(World& world);
+  // Opaque items that stood still go into static batches; the batches join the items to draw.
+  void batchStatics();
   void shadowPass(const Mat4& lightViewProj);
   void drawItems(const std::vector<Item*>& items, bool transparent);
   void drawLabels(World& world, const Mat4& viewProj, Batch2D& batch, const Shader& uiShader);
 
-  Log& log_;
   MeshCache& meshes_;
   TextureCache& textures_;
   FontSet& fonts_;
   Shader lit_, depth_;
   GLuint shadowFbo_ = 0, shadowTex_ = 0;
   std::vector<Item> items_;
+  StaticBatcher batcher_;
+  std::vector<StaticBatcher::Source> sources_;
+  std::vector<size_t> sourceItems_;  // item index of each source
+  std::vector<char> batched_;
   std::vector<Item*> opaque_, transparent_;
   TextLayout layout_;
   const Camera* camera_ = nullptr;

@@ -5,18 +5,6 @@
 #include <fstream>
 #include <iterator>
 
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_NO_STDIO
-#define STBI_ONLY_PNG
-#define STBI_ONLY_JPEG
-#define STBI_ONLY_BMP
-#define STBI_ONLY_TGA
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#include <stb_image.h>
-#pragma GCC diagnostic pop
-
 namespace zv::render {
 
 namespace {
@@ -177,34 +165,6 @@ bool buildProceduralTexture(const std::string& name, TextureData& out) {
     return false;
   }
   out.repeat = true;
-  return true;
-}
-
-bool decodeImage(const uint8_t* bytes, size_t size, TextureData& out, std::string& error) {
-  if (!bytes || size == 0 || size > static_cast<size_t>(INT32_MAX)) {
-    error = "empty image";
-    return false;
-  }
-  int w = 0, h = 0, comp = 0;
-  int len = static_cast<int>(size);
-  if (!stbi_info_from_memory(bytes, len, &w, &h, &comp)) {
-    error = std::string("not an image: ") + stbi_failure_reason();
-    return false;
-  }
-  if (w <= 0 || h <= 0 || static_cast<int64_t>(w) * h > kMaxTexturePixels) {
-    error = "image of " + std::to_string(w) + " x " + std::to_string(h) + " pixels is over the limit";
-    return false;
-  }
-  stbi_uc* px = stbi_load_from_memory(bytes, len, &w, &h, &comp, 4);
-  if (!px) {
-    error = std::string("image could not be decoded: ") + stbi_failure_reason();
-    return false;
-  }
-  out.width = w;
-  out.height = h;
-  out.rgba.assign(px, px + static_cast<size_t>(w) * h * 4);
-  out.repeat = true;
-  stbi_image_free(px);
   return true;
 }
 

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/graphics/RuntimeTextures.h"
 #include "engine/input/Input.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Widgets.h"
 
 namespace zv::render {
@@ -66,6 +69,7 @@ void UiRenderer::draw(World& world, const Letterbox& box, int windowW, int windo
                       const Shader& shader) {
   box_ = box;
   windowH_ = windowH;
+  pictures_ = world.engine().system<RuntimeTextures>();
   canvases_.clear();
   for (auto& o : world.objects())
     if (o->activeInHierarchy() && !o->removalPending() && o->getComponent<Canvas>() && !underCanvas(*o))
@@ -105,10 +109,11 @@ void UiRenderer::drawObject(const GameObject& o, Color tint, Clip clip, Batch2D&
 
   if (auto* im = o.getComponent<Image>(); im && im->enabled()) {
     Color c = times(im->color, tint);
-    if (im->texture.empty()) {
+    if (im->texture.empty() && im->picture == 0) {
       plainRect(r, c);
     } else if (c.a > 0) {
-      batch.setTexture(textures_.get(im->texture).id);
+      batch.setTexture(im->picture != 0 ? textures_.picture(pictures_, im->picture).id
+                                        : textures_.get(im->texture).id);
       float u0 = im->offsetX, v0 = im->offsetY, u1 = 1 + im->offsetX, v1 = 1 + im->offsetY;
       if (im->rotation == 0) {
         batch.quad(r.x, r.y, r.x + r.w, r.y + r.h, u0, v0, u1, v1, c, QuadMode::kTextured);
@@ -170,7 +175,7 @@ void UiRenderer::drawObject(const GameObject& o, Color tint, Clip clip, Batch2D&
                  times(tx->color, tint), tx->align);
   }
 
-  if (o.getComponent<ScrollContent>()) {
+  if (o.getComponent<ScrollContent>() || o.getComponent<ScrollView>()) {
     clip = {std::max(clip.x0, r.x), std::max(clip.y0, r.y), std::min(clip.x1, r.x + r.w),
             std::min(clip.y1, r.y + r.h)};
     if (clip.x1 <= clip.x0 || clip.y1 <= clip.y0) return;

@@ -40,6 +40,7 @@ class UiRenderer {
 
   FontSet& fonts_;
   TextureCache& textures_;
+  const RuntimeTextures* pictures_ = nullptr;
   Letterbox box_;
   int windowH_ = 0;
   Clip current_{};

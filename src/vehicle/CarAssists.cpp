@@ -87,11 +87,11 @@ void CarAssists::step(CarController& car, btRigidBody& body, float dt) {
   }
   if (car.useESP) {
     float brake = car.brakeTorque * std::clamp(car.espStrength, 0.0f, 1.0f);
-    bool right = yawRate > 0;
+    bool turningRight = yawRate > 0;
     if (rearSlip > frontSlip + car.espThreshold)  // oversteer: brake the outer front wheel
-      car.espBrake_[right ? 0 : 1] = brake;
+      car.espBrake_[turningRight ? 0 : 1] = brake;
     else if (frontSlip > rearSlip + car.espThreshold)  // understeer: brake the inner rear wheel
-      car.espBrake_[right ? 3 : 2] = brake;
+      car.espBrake_[turningRight ? 3 : 2] = brake;
   }
 }
 

@@ -8,33 +8,47 @@
 namespace zv {
 namespace {
 
-TEST(ReviewServiceTest, RequestAnswersAfterTheLatencyAndLaunchCompletes) {
+// Each row fails (or not) at one step; the answer never comes in the frame of the call.
+TEST(ReviewServiceTest, RequestAndLaunchAnswerAfterTheLatencyAndFailWhereTheSettingSays) {
   struct Row {
-    const char* name;
-    bool fail;
+    const char* fail;
+    bool requestOk, launchOk;
   };
-  for (const Row& row : {Row{"granted", false}, Row{"refused", true}}) {
-    SCOPED_TRACE(row.name);
+  for (const Row& row : {Row{"none", true, true}, Row{"request", false, false}, Row{"launch", true, false}}) {
+    SCOPED_TRACE(row.fail);
     test::TestEngine t;
     auto& review = t.engine.addSystem<ReviewService>(t.engine);
-    t.engine.settings().set("review.fail", row.fail ? "true" : "false");
+    t.engine.settings().set("review.fail", row.fail);
     std::optional<ReviewResult> result;
     review.requestReviewFlow([&](const ReviewResult& r) { result = r; });
     t.frames(1);
     EXPECT_FALSE(result);
     t.frames(static_cast<int>(ReviewService::kDefaultLatency * 60));
     ASSERT_TRUE(result);
-    EXPECT_EQ(result->ok, !row.fail);
-    EXPECT_EQ(result->error.empty(), !row.fail);
+    EXPECT_EQ(result->ok, row.requestOk);
+    EXPECT_EQ(result->error.empty(), row.requestOk);
 
-    bool done = false;
-    review.launchReviewFlow(result->info, [&] { done = true; });
+    std::optional<ReviewResult> launched;
+    review.launchReviewFlow(result->info, [&](const ReviewResult& r) { launched = r; });
     t.frames(1);
-    EXPECT_FALSE(done);
+    EXPECT_FALSE(launched);
     t.frames(static_cast<int>(ReviewService::kDefaultLatency * 60));
-    EXPECT_TRUE(done);
-    EXPECT_EQ(review.launches(), row.fail ? 0 : 1);
+    ASSERT_TRUE(launched);
+    EXPECT_EQ(launched->ok, row.launchOk);
+    // A granted token launches the flow, even one that then fails.
+    EXPECT_EQ(review.launches(), row.requestOk ? 1 : 0);
+    EXPECT_EQ(t.engine.log().seen("review"), row.requestOk);
   }
+}
+
+TEST(ReviewServiceTest, AnswersWhileTheGameClockIsStopped) {
+  test::TestEngine t;
+  auto& review = t.engine.addSystem<ReviewService>(t.engine);
+  t.engine.time().timeScale = 0;
+  bool answered = false;
+  review.requestReviewFlow([&](const ReviewResult&) { answered = true; });
+  t.frames(static_cast<int>(ReviewService::kMaxLatency * 60) + 2);
+  EXPECT_TRUE(answered);
 }
 
 }  // namespace

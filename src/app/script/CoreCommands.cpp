@@ -20,12 +20,6 @@ bool number(const std::string& s, double& out) {
   return *end == 0 && std::isfinite(out);
 }
 
-std::string join(const Words& w, size_t from) {
-  std::string s;
-  for (size_t i = from; i < w.size(); ++i) s += (i > from ? " " : "") + w[i];
-  return s;
-}
-
 std::string callOp(ScriptRunner& r, const std::string& text) {
   size_t dot = text.rfind('.');
   if (dot == std::string::npos) return "call needs TARGET.operation";
@@ -224,7 +218,6 @@ void ScriptRunner::registerCoreCommands() {
     r.engine().time().timeScale = s;
     return {};
   });
-  (void)join;
 }
 
 void ScriptRunner::registerCoreChecks() {

@@ -80,15 +80,10 @@ std::string TargetResolver::resolve(const std::string& text, Target& out) const 
   out.field = f;
   if (v.kind == Value::Kind::Object) {
     if (!v.object) return "field \"" + fieldPart + "\" holds nothing";
-    GameObject* target = v.object;
-    Component* holder = out.component;
-    out.object = target;
-    out.component = nullptr;
-    // A component reference names that component, so `text` and `usable` checks find it.
-    if (f->kind == FieldKind::Component || f->kind == FieldKind::ComponentArray) {
-      (void)holder;
-      out.component = target->components().empty() ? nullptr : target->components().front().get();
-    }
+    out.object = v.object;
+    // A component reference names that component, so `text` and `usable` checks find it; an object
+    // reference names the object alone.
+    out.component = v.component;
     out.value = v;
     return {};
   }

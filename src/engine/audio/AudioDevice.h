@@ -19,10 +19,7 @@ class AudioDevice {
   virtual void start(Mixer& mixer) = 0;
   // Once a frame, with the frame's real time in s (under the lock). A device that pulls on its
   // own thread does nothing here.
-  virtual void pump(Mixer& mixer, double seconds) {
-    (void)mixer;
-    (void)seconds;
-  }
+  virtual void pump(Mixer& /*mixer*/, double /*seconds*/) {}
   // Keeps the device's thread out of the mixer while the game changes it.
   virtual void lock() {}
   virtual void unlock() {}

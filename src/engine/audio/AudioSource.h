@@ -91,6 +91,8 @@ class AudioSource : public Component {
   const AudioClip* resolved_ = nullptr;  // `clip` looked up, while `clip` still equals resolvedName_
   std::string resolvedName_;
   bool resolvedOnce_ = false;
+  bool clipPending_ = false;     // `clip` is still being made in the background
+  bool startWhenReady_ = false;  // play() came while it was
   bool playing_ = false;
   bool paused_ = false;
   bool heldByTime_ = false;

@@ -41,9 +41,9 @@ AudioSystem::~AudioSystem() {
   for (auto* l : listeners_) l->system_ = nullptr;
 }
 
-const AudioClip* AudioSystem::clip(std::string_view name) {
-  const AudioClip* c = clips_.get(name);
-  if (!c && reported_.find(name) == reported_.end()) {
+const AudioClip* AudioSystem::clip(std::string_view name, bool& pending) {
+  const AudioClip* c = clips_.getWhenReady(name, pending);
+  if (!c && !pending && reported_.find(name) == reported_.end()) {
     reported_.emplace(name);
     engine_.log().write("error",
                         "audio: no clip named \"" + std::string(name) + "\"; the sound stays silent");
@@ -96,7 +96,7 @@ void AudioSystem::remove(AudioSource& s) {
   s.system_ = nullptr;
   s.voice_ = {};
   s.voiceClip_ = nullptr;
-  s.playing_ = s.paused_ = s.heldByTime_ = false;
+  s.playing_ = s.paused_ = s.heldByTime_ = s.startWhenReady_ = false;
 }
 
 void AudioSystem::addListener(AudioListener& l) {
@@ -110,10 +110,11 @@ void AudioSystem::removeListener(AudioListener& l) {
 }
 
 const AudioClip* AudioSystem::resolve(AudioSource& s) {
-  if (s.resolvedOnce_ && s.clip == s.resolvedName_) return s.resolved_;
+  if (s.resolvedOnce_ && s.clip == s.resolvedName_ && !s.clipPending_) return s.resolved_;
   s.resolvedOnce_ = true;
   s.resolvedName_ = s.clip;
-  s.resolved_ = s.clip.empty() ? nullptr : clip(s.clip);  // no clip yet is not an error
+  s.clipPending_ = false;
+  s.resolved_ = s.clip.empty() ? nullptr : clip(s.clip, s.clipPending_);  // no clip yet is not an error
   return s.resolved_;
 }
 
@@ -141,7 +142,16 @@ void AudioSystem::play(AudioSource& s) {
   s.voice_ = {};
   s.voiceClip_ = nullptr;
   s.playing_ = false;
-  if (!c) return;
+  s.startWhenReady_ = false;
+  if (!c) {
+    // Still being made: the source counts as playing, and its sound starts the frame it is ready.
+    s.playing_ = s.startWhenReady_ = s.clipPending_;
+    return;
+  }
+  startVoice(s, *c);
+}
+
+void AudioSystem::startVoice(AudioSource& s, const AudioClip& c) {
   float l = 0, r = 0;
   gainsFor(s, l, r);
   VoiceStart start;
@@ -150,10 +160,11 @@ void AudioSystem::play(AudioSource& s) {
   start.gainLeft = l;
   start.gainRight = r;
   start.owner = s.id_;
-  s.voice_ = mixer_.start(*c, start);
+  s.voice_ = mixer_.start(c, start);
+  s.playing_ = false;
   if (!s.voice_) return;
-  if (s.heldByTime_) mixer_.setPaused(s.voice_, true);
-  s.voiceClip_ = c;
+  if (s.heldByTime_ || s.paused_) mixer_.setPaused(s.voice_, true);
+  s.voiceClip_ = &c;
   s.playing_ = true;
 }
 
@@ -162,7 +173,7 @@ void AudioSystem::stop(AudioSource& s) {
   mixer_.stopOwner(s.id_);
   s.voice_ = {};
   s.voiceClip_ = nullptr;
-  s.playing_ = s.paused_ = false;
+  s.playing_ = s.paused_ = s.startWhenReady_ = false;
 }
 
 void AudioSystem::setPaused(AudioSource& s, bool paused) {
@@ -172,7 +183,9 @@ void AudioSystem::setPaused(AudioSource& s, bool paused) {
 }
 
 void AudioSystem::playOneShot(AudioSource& s, std::string_view clipName, float volumeScale) {
-  const AudioClip* c = clipName.empty() ? resolve(s) : clip(clipName);
+  bool pending = false;
+  // A one-shot whose clip is still being made is dropped: played late it would be out of place.
+  const AudioClip* c = clipName.empty() ? resolve(s) : clip(clipName, pending);
   if (!c) return;
   float l = 0, r = 0;
   gainsFor(s, l, r);
@@ -229,6 +242,11 @@ void AudioSystem::lateStep() {
   bool frozen = engine_.time().timeScale <= 0;
   AudioLock lock(*device_);
   for (AudioSource* s : sources_) {
+    if (s->startWhenReady_)
+      if (const AudioClip* c = resolve(*s)) {
+        s->startWhenReady_ = false;
+        startVoice(*s, *c);
+      }
     bool hold = frozen && s->pauseWithTime;
     if (hold != s->heldByTime_) {
       s->heldByTime_ = hold;

@@ -41,8 +41,9 @@ class AudioSystem : public EngineSystem {
   AudioSystem& operator=(const AudioSystem&) = delete;
 
   ClipLibrary& clips() { return clips_; }
-  // A clip by name; an unknown name is logged once and gives nullptr.
-  const AudioClip* clip(std::string_view name);
+  // A clip by name if it is ready, else nullptr: `pending` says it is still being made; an unknown
+  // name is logged once.
+  const AudioClip* clip(std::string_view name, bool& pending);
 
   // Replaces the output (the null device is the default). The old one is closed first.
   void setDevice(std::unique_ptr<AudioDevice> device);
@@ -71,6 +72,8 @@ class AudioSystem : public EngineSystem {
   void addListener(AudioListener& l);
   void removeListener(AudioListener& l);
   const AudioClip* resolve(AudioSource& s);
+  // Call with the device locked.
+  void startVoice(AudioSource& s, const AudioClip& c);
   void play(AudioSource& s);
   void stop(AudioSource& s);
   void setPaused(AudioSource& s, bool paused);

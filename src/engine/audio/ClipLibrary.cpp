@@ -1,8 +1,13 @@
 #include "engine/audio/ClipLibrary.h"
 
+#include <algorithm>
 #include <array>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <functional>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/Music.h"
@@ -55,14 +60,76 @@ const Recipe* recipeOf(std::string_view name) {
 
 // Built-in clips come out the same for every engine of the process (tests make hundreds), so
 // they are made once and kept; they never change, and the device thread only ever reads them.
-const AudioClip* builtIn(const Recipe& r) {
-  static std::mutex mutex;
-  static std::array<std::unique_ptr<AudioClip>, kRecipes.size()> made;
-  std::lock_guard lock(mutex);
-  auto& slot = made[static_cast<size_t>(&r - kRecipes.data())];
-  if (!slot) slot = std::make_unique<AudioClip>(std::string(r.name), synth::kRate, r.make());
-  return slot.get();
+// call_once lets the background maker and the main thread race for a clip: whoever comes second
+// waits for the first instead of making it again.
+struct Slot {
+  std::once_flag once;
+  std::unique_ptr<AudioClip> clip;
+  std::atomic<const AudioClip*> ready{nullptr};
+  std::atomic<bool> queued{false};
+};
+std::array<Slot, kRecipes.size()>& slots() {
+  static std::array<Slot, kRecipes.size()> made;
+  return made;
 }
+
+const AudioClip* builtIn(const Recipe& r) {
+  Slot& slot = slots()[static_cast<size_t>(&r - kRecipes.data())];
+  std::call_once(slot.once, [&] {
+    slot.clip = std::make_unique<AudioClip>(std::string(r.name), synth::kRate, r.make());
+    slot.ready.store(slot.clip.get(), std::memory_order_release);
+  });
+  return slot.clip.get();
+}
+
+std::atomic<bool> backgroundMaking{false};
+
+// One worker that makes the clips scenes ask for, in the order asked. At exit it finishes the clip
+// in hand and leaves the rest.
+class BackgroundMaker {
+ public:
+  static BackgroundMaker& instance() {
+    slots();  // made before the maker, so it is torn down after the worker is joined
+    static BackgroundMaker maker;
+    return maker;
+  }
+  void push(size_t recipe) {
+    {
+      std::lock_guard lock(mutex_);
+      queue_.push_back(recipe);
+    }
+    wake_.notify_one();
+  }
+  ~BackgroundMaker() {
+    {
+      std::lock_guard lock(mutex_);
+      stop_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+  }
+
+ private:
+  BackgroundMaker() : thread_([this] { run(); }) {}
+  void run() {
+    for (;;) {
+      size_t next;
+      {
+        std::unique_lock lock(mutex_);
+        wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
+        if (stop_) return;
+        next = queue_.front();
+        queue_.pop_front();
+      }
+      builtIn(kRecipes[next]);
+    }
+  }
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<size_t> queue_;
+  bool stop_ = false;
+  std::thread thread_;  // last: starts once the rest is in place
+};
 
 }  // namespace
 
@@ -92,6 +159,24 @@ std::span<const std::string_view> ClipLibrary::builtInNames() {
 
 void ClipLibrary::preloadAll() {
   for (const auto& r : kRecipes) get(r.name);
+}
+
+void ClipLibrary::makeInBackground(bool on) {
+  backgroundMaking.store(on);
+}
+
+const AudioClip* ClipLibrary::getWhenReady(std::string_view name, bool& pending) {
+  pending = false;
+  if (auto it = clips_.find(name); it != clips_.end()) return it->second.get();
+  const Recipe* r = recipeOf(name);
+  if (!r) return nullptr;
+  if (!backgroundMaking.load()) return builtIn(*r);
+  auto index = static_cast<size_t>(r - kRecipes.data());
+  Slot& slot = slots()[index];
+  if (const AudioClip* c = slot.ready.load(std::memory_order_acquire)) return c;
+  if (!slot.queued.exchange(true)) BackgroundMaker::instance().push(index);
+  pending = true;
+  return nullptr;
 }
 
 }  // namespace zv

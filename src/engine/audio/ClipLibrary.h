@@ -1,8 +1,9 @@
 #pragma once
-// Every clip the game can play, by name. The built-in ones are made in code the first time any
-// library of the process asks for them (an AudioSource asks when it is enabled, so that happens
-// while a scene loads, not when a sound starts) and are kept until the process ends. A clip, once
-// made, never changes and never moves.
+// Every clip the game can play, by name. The built-in ones are made in code once per process, the
+// first time any library asks for them (an AudioSource asks when it is enabled, so that happens while
+// a scene loads, not when a sound starts), on a worker thread when background making is on, and are
+// kept until the process ends. A clip, once made, never changes and never
+// moves.
 //
 // Built-in names:
 //   click drill air_hiss spray crash coin checkpoint zone_complete
@@ -31,6 +32,12 @@ class ClipLibrary {
   static std::span<const std::string_view> builtInNames();
   // Makes every built-in clip now (a loading screen, a benchmark).
   void preloadAll();
+  // The clip if it is ready. With background making on, a built-in clip not made yet is queued for a
+  // worker thread and nullptr comes back with `pending` set: ask again later (the audio system does,
+  // every frame, and starts the sound then). Off (the default, and in tests) it is made at once.
+  const AudioClip* getWhenReady(std::string_view name, bool& pending);
+  // The program turns this on first thing, so that no scene load waits for sounds to be made.
+  static void makeInBackground(bool on);
 
  private:
   struct Hash {

@@ -59,7 +59,7 @@ void Engine::frame(double frameSeconds) {
 
   // 1. Input, then the UI's share of it.
   input_.sample();
-  ui_.process(w, input_, log_);
+  ui_.process(w, input_);
   for (auto& s : systems_) s->frameBegin();
 
   // 2. Fixed steps until physics has caught up with game time.

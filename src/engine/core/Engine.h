@@ -5,9 +5,11 @@
 //
 // One frame, in this order (Engine::frame):
 //   1. input is sampled; the UI takes its touches; systems' frameBegin
-//   2. fixed steps, as many as the game time needs (0.02 s each): every fixedUpdate, then each
+//   2. pending starts, so a component starts before its first fixedUpdate; then fixed steps, as many
+//      as the game time needs (0.02 s each, none in a short frame): every fixedUpdate, then each
 //      system's fixedStep (the physics step, then contact begin and trigger enter / stay / exit)
-//   3. pending starts; every update; then the delayed calls and routines that are due
+//   3. pending starts again (for objects shown during the fixed steps); every update; then the
+//      delayed calls and routines that are due; systems' afterUpdate
 //   4. every lateUpdate; systems' lateStep (camera visibility changes)
 //   5. objects due for removal are removed; a requested scene load replaces the scene;
 //      the progress store commits what the frame changed

@@ -69,7 +69,7 @@ Value toValue(const T& v) {
     if constexpr (std::is_same_v<typename IsRef<T>::Target, GameObject>)
       return Value::ofObject(v.get());
     else
-      return Value::ofObject(v ? &v->object() : nullptr);
+      return Value::ofComponent(v.get(), v ? &v->object() : nullptr);
   } else if constexpr (std::is_same_v<T, Vec3>) {
     return Value::ofString(std::to_string(v.x) + " " + std::to_string(v.y) + " " + std::to_string(v.z));
   } else if constexpr (std::is_same_v<T, Color>) {

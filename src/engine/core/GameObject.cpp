@@ -41,6 +41,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPosition) {
   }
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  markWorldDirty();
   if (keepWorldPosition) {
     setPosition(worldPos);
     setRotation(worldRot);
@@ -65,24 +66,32 @@ GameObject* GameObject::findPath(std::string_view path) const {
   return const_cast<GameObject*>(cur);
 }
 
-Vec3 GameObject::position() const {
-  if (!parent_) return localPosition_;
-  Vec3 scaled{localPosition_.x * parent_->localScale_.x, localPosition_.y * parent_->localScale_.y,
-              localPosition_.z * parent_->localScale_.z};
-  return parent_->position() + parent_->rotation().rotate(scaled);
+void GameObject::markWorldDirty() {
+  if (worldDirty_) return;
+  worldDirty_ = true;
+  for (auto* c : children_) c->markWorldDirty();
 }
 
-Quat GameObject::rotation() const {
-  if (!parent_) return localRotation_;
-  return (parent_->rotation() * localRotation_).normalized();
+void GameObject::refreshWorld() const {
+  if (!parent_) {
+    worldPosition_ = localPosition_;
+    worldRotation_ = localRotation_;
+  } else {
+    Vec3 scaled{localPosition_.x * parent_->localScale_.x, localPosition_.y * parent_->localScale_.y,
+                localPosition_.z * parent_->localScale_.z};
+    Quat parentRotation = parent_->rotation();
+    worldPosition_ = parent_->position() + parentRotation.rotate(scaled);
+    worldRotation_ = (parentRotation * localRotation_).normalized();
+  }
+  worldDirty_ = false;
 }
 
 void GameObject::setPosition(Vec3 p) {
-  localPosition_ = parent_ ? parent_->inverseTransformPoint(p) : p;
+  setLocalPosition(parent_ ? parent_->inverseTransformPoint(p) : p);
 }
 
 void GameObject::setRotation(Quat q) {
-  localRotation_ = parent_ ? (parent_->rotation().conjugate() * q).normalized() : q.normalized();
+  setLocalRotation(parent_ ? parent_->rotation().conjugate() * q : q);
 }
 
 Vec3 GameObject::transformPoint(Vec3 local) const {

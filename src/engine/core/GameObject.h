@@ -55,11 +55,28 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   Vec3 localPosition() const { return localPosition_; }
   Quat localRotation() const { return localRotation_; }
   Vec3 localScale() const { return localScale_; }
-  void setLocalPosition(Vec3 p) { localPosition_ = p; }
-  void setLocalRotation(Quat q) { localRotation_ = q.normalized(); }
-  void setLocalScale(Vec3 s) { localScale_ = s; }
-  Vec3 position() const;
-  Quat rotation() const;
+  void setLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    markWorldDirty();
+  }
+  void setLocalRotation(Quat q) {
+    localRotation_ = q.normalized();
+    markWorldDirty();
+  }
+  void setLocalScale(Vec3 s) {
+    localScale_ = s;
+    markWorldDirty();
+  }
+  // World values are cached and recomputed only after this object or a parent moved: most of a
+  // level never moves, and the renderer and the visibility pass ask for every object every frame.
+  Vec3 position() const {
+    if (worldDirty_) refreshWorld();
+    return worldPosition_;
+  }
+  Quat rotation() const {
+    if (worldDirty_) refreshWorld();
+    return worldRotation_;
+  }
   void setPosition(Vec3 p);
   void setRotation(Quat q);
   Vec3 forward() const { return rotation().rotate({0, 0, 1}); }
@@ -104,6 +121,9 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   friend class World;
   Component* attach(std::shared_ptr<Component> c, const ClassInfo& info);
   const ClassInfo& classInfoFor(const std::type_info& type) const;
+  // Invariant: a dirty object's descendants are all dirty, so marking stops at the first dirty one.
+  void markWorldDirty();
+  void refreshWorld() const;
 
   World* world_;
   std::string name_;
@@ -120,6 +140,9 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   Vec3 localPosition_;
   Quat localRotation_;
   Vec3 localScale_{1, 1, 1};
+  mutable Vec3 worldPosition_;
+  mutable Quat worldRotation_;
+  mutable bool worldDirty_ = true;
   std::vector<std::shared_ptr<Component>> components_;
 };
 

@@ -1,13 +1,16 @@
 #pragma once
 // The component registry: every component class, by name and by C++ type.
 //
-// A class declares itself once:
-//   static void describe(ClassBuilder<DriftManager>& b) {
-//     b.field("time", &DriftManager::time).min(0);
+// A class declares itself once, fields in the order the class has them, then its operations; a
+// numbered family is declared in a loop:
+//   static void describe(ClassBuilder<Menu>& b) {
+//     b.field("money", &Menu::money);
 //     b.op("Parking", &Menu::Parking);
-//     for (int n = 1; n <= 18; ++n) b.op("level" + std::to_string(n) + "ac", [n](Menu& m) { m.levelAc(n); });
+//     for (int n = 1; n <= keys::kLevelCount; ++n)
+//       b.op("level" + std::to_string(n) + "ac", [n](Menu& m) { m.levelAc(n); });
 //   }
-// and is added with registry.add<DriftManager>("DriftManager").
+// and is added with registry.add<Menu>("Menu"). Fields and operations of a base class are declared
+// the same way (&Menu::field may name a base's member).
 #include <functional>
 #include <memory>
 #include <string>

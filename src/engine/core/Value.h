@@ -4,6 +4,7 @@
 
 namespace zv {
 
+class Component;
 class GameObject;
 
 struct Value {
@@ -13,6 +14,7 @@ struct Value {
   double number = 0;
   std::string text;
   GameObject* object = nullptr;
+  Component* component = nullptr;  // for a component reference: the component itself, on `object`
 
   static Value none() { return {}; }
   static Value ofBool(bool b) {
@@ -38,6 +40,11 @@ struct Value {
     Value v;
     v.kind = Kind::Object;
     v.object = o;
+    return v;
+  }
+  static Value ofComponent(Component* c, GameObject* o) {
+    Value v = ofObject(o);
+    v.component = c;
     return v;
   }
   // For messages: numbers without trailing zeros, strings quoted.

@@ -33,6 +33,7 @@ void World::adopt(const std::shared_ptr<GameObject>& root, GameObject* parent) {
     objects_.push_back(o == root.get() ? root : o->shared_from_this());
     for (auto& c : o->components_) components_.push_back(c.get());
   }
+  ++componentGeneration_;
   // Every object exists before the first awake, so awake can look up anything in the new subtree.
   activate(*root, root->parent_ ? root->parent_->activeInHierarchy_ : true);
 }
@@ -107,6 +108,7 @@ void World::componentEnabledChanged(Component& c) {
 
 void World::componentAdded(GameObject& object, Component& c) {
   components_.push_back(&c);
+  ++componentGeneration_;
   if (object.activeInHierarchy_) enableComponent(c);
 }
 
@@ -231,6 +233,7 @@ bool World::flushRemovals(double now) {
   }
   if (dirtyComponents_) {
     dirtyComponents_ = false;
+    ++componentGeneration_;
     components_.erase(
         std::remove_if(components_.begin(), components_.end(), [](Component* c) { return c->destroyed_; }),
         components_.end());

@@ -2,6 +2,7 @@
 // The running scene: every object, in scene order, and the walks that drive the component lifecycle.
 // The tree is never changed while it is walked: removals wait for the end of the frame (flush),
 // objects made during a walk join the next walk.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -64,6 +65,9 @@ class World {
   Component* findByClass(std::string_view className, bool activeOnly) const;
 
   const std::vector<std::shared_ptr<GameObject>>& objects() const { return objects_; }
+  // Changes whenever a component joins or leaves the scene, so systems that keep their own lists of
+  // one kind of component (renderers, cameras) know when to rebuild them.
+  uint64_t componentGeneration() const { return componentGeneration_; }
   std::vector<GameObject*> roots() const;
 
   // Frame walks (Engine calls them in frame order).
@@ -101,6 +105,7 @@ class World {
   };
   std::vector<PendingRemoval> removals_;
   bool dirtyComponents_ = false;
+  uint64_t componentGeneration_ = 0;
 };
 
 }  // namespace zv

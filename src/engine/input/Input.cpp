@@ -41,6 +41,10 @@ void Input::touchMove(int id, Vec2 pos) {
 void Input::touchUp(int id) {
   events_.push_back({Event::Kind::Up, id, {}});
 }
+void Input::wheelEvent(Vec2 pos, float notches) {
+  rawWheel_ += notches;
+  rawWheelPos_ = pos;
+}
 
 const Touch* Input::touch(int id) const {
   for (auto& t : touches_)
@@ -69,6 +73,10 @@ void Input::sample() {
     for (auto& t : touches_)
       if (t.id == id) t.phase = TouchPhase::Ended;
   endNextFrame_.clear();
+
+  wheel_ = rawWheel_;
+  wheelPos_ = rawWheelPos_;
+  rawWheel_ = 0;
 
   pointerDown_ = false;
   for (auto& e : events_) {

@@ -59,6 +59,8 @@ class Input {
   void touchDown(int id, Vec2 pos);
   void touchMove(int id, Vec2 pos);
   void touchUp(int id);
+  // The mouse wheel turned over a point: `notches` > 0 turns away from the player (scrolls up).
+  void wheelEvent(Vec2 pos, float notches);
   GamepadState& gamepad() { return gamepad_; }
   void setTilt(Vec3 acceleration, bool fromSensor) {
     tilt_ = acceleration;
@@ -79,6 +81,9 @@ class Input {
   bool pointerDown() const { return pointerDown_; }
   bool pointerHeld() const { return !touches_.empty(); }
   const GamepadState& gamepad() const { return gamepad_; }
+  // Wheel notches turned this frame and where the pointer was (0 when the wheel did not turn).
+  float wheel() const { return wheel_; }
+  Vec2 wheelPosition() const { return wheelPos_; }
   Vec3 tilt() const { return tilt_; }
   bool tiltFromSensor() const { return tiltFromSensor_; }
 
@@ -95,6 +100,8 @@ class Input {
   std::vector<Touch> touches_;
   std::vector<int> endNextFrame_;
   bool pointerDown_ = false;
+  float rawWheel_ = 0, wheel_ = 0;
+  Vec2 rawWheelPos_, wheelPos_;
   GamepadState gamepad_;
   Vec3 tilt_{0, 0, -1};
   bool tiltFromSensor_ = false;

@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include "engine/core/Time.h"
+
 namespace zv {
 
 struct HttpClient::Request {
@@ -64,22 +66,23 @@ size_t HttpClient::onData(char* data, size_t size, size_t count, void* user) {
   return n;
 }
 
-HttpClient::RequestId HttpClient::get(const std::string& url, Callback done) {
-  return start(url, nullptr, std::move(done));
+HttpClient::RequestId HttpClient::get(const std::string& url, Callback done, const HttpOptions& limits) {
+  return start(url, nullptr, std::move(done), limits);
 }
 
 HttpClient::RequestId HttpClient::postForm(const std::string& url,
                                            const std::vector<std::pair<std::string, std::string>>& fields,
-                                           Callback done) {
+                                           Callback done, const HttpOptions& limits) {
   std::string body = formEncode(fields);
-  return start(url, &body, std::move(done));
+  return start(url, &body, std::move(done), limits);
 }
 
-HttpClient::RequestId HttpClient::start(const std::string& url, const std::string* formBody, Callback done) {
+HttpClient::RequestId HttpClient::start(const std::string& url, const std::string* formBody, Callback done,
+                                        const HttpOptions& limits) {
   auto r = std::make_unique<Request>();
   r->id = nextId_++;
   r->done = std::move(done);
-  r->cap = options_.maxResponseBytes;
+  r->cap = limits.maxResponseBytes;
   r->easy = curl_easy_init();
   CURL* e = r->easy;
   curl_easy_setopt(e, CURLOPT_URL, url.c_str());
@@ -87,12 +90,12 @@ HttpClient::RequestId HttpClient::start(const std::string& url, const std::strin
   curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
-  curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, options_.timeoutMs);
-  curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, options_.connectTimeoutMs);
+  curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, limits.timeoutMs);
+  curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, limits.connectTimeoutMs);
   curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-  curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options_.maxResponseBytes));
+  curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxResponseBytes));
   curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &HttpClient::onData);
   curl_easy_setopt(e, CURLOPT_WRITEDATA, r.get());
   curl_easy_setopt(e, CURLOPT_PRIVATE, r.get());
@@ -116,7 +119,26 @@ void HttpClient::cancel(RequestId id) {
   requests_.erase(it);
 }
 
+void HttpClient::pace() {
+  auto now = std::chrono::steady_clock::now();
+  if (pace_ && !requests_.empty() && lastPoll_.time_since_epoch().count() != 0) {
+    auto* multi = static_cast<CURLM*>(multi_);
+    auto due = lastPoll_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                               std::chrono::duration<double>(pace_->unscaledDelta));
+    int running = static_cast<int>(requests_.size());
+    // Stop early once a transfer has finished: its reply is what the frame waits for.
+    while (now < due && running == static_cast<int>(requests_.size())) {
+      auto left = std::chrono::duration_cast<std::chrono::milliseconds>(due - now).count() + 1;
+      curl_multi_poll(multi, nullptr, 0, static_cast<int>(left), nullptr);
+      curl_multi_perform(multi, &running);
+      now = std::chrono::steady_clock::now();
+    }
+  }
+  lastPoll_ = now;
+}
+
 void HttpClient::poll() {
+  pace();
   if (requests_.empty()) return;
   auto* multi = static_cast<CURLM*>(multi_);
   int running = 0;

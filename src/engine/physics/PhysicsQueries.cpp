@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
@@ -35,7 +37,107 @@ struct RayCallback : btCollisionWorld::ClosestRayResultCallback {
   const RayOptions& options;
   int child = -1;
 };
+
+// Where a ray from `from` to `to` (in the box's own frame) enters a box of half extents `half`, as
+// Bullet sees it: its boxes have their edges rounded off by the collision margin, so the answer is
+// exact only where the ray comes in through the flat middle of a face. There this gives the fraction
+// along the ray and the face's outward normal. A ray that misses the sharp box misses the rounded
+// one inside it too; a start inside, or a hit near a rounded edge or corner, is left to Bullet.
+enum class BoxRay { Miss, Face, AskBullet };
+BoxRay rayEntersBoxFace(const btVector3& from, const btVector3& to, const btVector3& half, btScalar margin,
+                        btScalar& fraction, btVector3& normal) {
+  btVector3 d = to - from;
+  btScalar enter = 0, leave = 1;
+  int axis = -1;
+  btScalar side = 0;
+  for (int a = 0; a < 3; ++a) {
+    if (std::abs(d[a]) < btScalar(1e-12)) {
+      if (from[a] < -half[a] || from[a] > half[a]) return BoxRay::Miss;
+      continue;
+    }
+    btScalar near = (-half[a] - from[a]) / d[a], far = (half[a] - from[a]) / d[a];
+    btScalar s = -1;  // moving up the axis, the ray comes in through the face on the negative side
+    if (near > far) {
+      std::swap(near, far);
+      s = 1;
+    }
+    if (near > enter) {
+      enter = near;
+      axis = a;
+      side = s;
+    }
+    leave = std::min(leave, far);
+    if (enter > leave) return BoxRay::Miss;
+  }
+  if (axis < 0) return BoxRay::AskBullet;
+  btVector3 at = from + d * enter;
+  for (int b = 0; b < 3; ++b)
+    if (b != axis && std::abs(at[b]) > half[b] - margin) return BoxRay::AskBullet;
+  fraction = enter;
+  normal = btVector3(0, 0, 0);
+  normal[axis] = side;
+  return BoxRay::Face;
+}
+
+// Bullet answers a ray against any convex shape, boxes included, with an iterative convex cast
+// (about a microsecond a ray). Wheels cast sixteen rays per car per step, nearly all of them down
+// onto boxes of level geometry, so boxes get the exact slab test here; every other shape still goes
+// through Bullet's own single-object ray test.
+struct FastRayTest : btBroadphaseRayCallback {
+  FastRayTest(const btVector3& f, const btVector3& t, btCollisionWorld::RayResultCallback& cb)
+      : from(f), to(t), result(cb) {
+    fromTrans.setIdentity();
+    fromTrans.setOrigin(from);
+    toTrans.setIdentity();
+    toTrans.setOrigin(to);
+    btVector3 dir = (to - from).normalized();
+    for (int a = 0; a < 3; ++a) {
+      m_rayDirectionInverse[a] = dir[a] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[a];
+      m_signs[a] = m_rayDirectionInverse[a] < 0;
+    }
+    m_lambda_max = dir.dot(to - from);
+  }
+  bool process(const btBroadphaseProxy* proxy) override {
+    if (result.m_closestHitFraction == btScalar(0)) return false;
+    auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+    if (!result.needsCollision(object->getBroadphaseHandle())) return true;
+    const btCollisionShape* shape = object->getCollisionShape();
+    const btTransform& at = object->getWorldTransform();
+    if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+      auto* box = static_cast<const btBoxShape*>(shape);
+      btTransform toLocal = at.inverse();
+      btScalar fraction = 1;
+      btVector3 normal;
+      BoxRay answer = rayEntersBoxFace(toLocal * from, toLocal * to, box->getHalfExtentsWithMargin(),
+                                       box->getMargin(), fraction, normal);
+      if (answer == BoxRay::Miss) return true;
+      if (answer == BoxRay::Face) {
+        if (fraction < result.m_closestHitFraction) {
+          btCollisionWorld::LocalRayResult hit(object, nullptr, at.getBasis() * normal, fraction);
+          result.addSingleResult(hit, true);
+        }
+        return true;
+      }
+    }
+    btCollisionWorld::rayTestSingle(fromTrans, toTrans, object, shape, at, result);
+    return true;
+  }
+  btVector3 from, to;
+  btTransform fromTrans, toTrans;
+  btCollisionWorld::RayResultCallback& result;
+};
+
+void rayTest(btCollisionWorld& world, const btVector3& from, const btVector3& to,
+             btCollisionWorld::RayResultCallback& cb) {
+  FastRayTest walk(from, to, cb);
+  world.getBroadphase()->rayTest(from, to, walk);
+}
 }  // namespace
+
+std::optional<RayHit> PhysicsWorld::raycastWithBullet(Vec3 origin, Vec3 direction, float maxDistance,
+                                                      const RayOptions& options) const {
+  return raycastImpl(origin, direction, maxDistance, options, false);
+}
 
 std::optional<RayHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float maxDistance,
                                             uint32_t layerMask) const {
@@ -46,11 +148,19 @@ std::optional<RayHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float m
 
 std::optional<RayHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float maxDistance,
                                             const RayOptions& options) const {
+  return raycastImpl(origin, direction, maxDistance, options, true);
+}
+
+std::optional<RayHit> PhysicsWorld::raycastImpl(Vec3 origin, Vec3 direction, float maxDistance,
+                                                const RayOptions& options, bool exactBoxes) const {
   Vec3 d = direction.normalized();
   if (d.lengthSq() == 0 || !(maxDistance > 0)) return std::nullopt;
   btVector3 from = toBt(origin), to = toBt(origin + d * maxDistance);
   RayCallback cb(from, to, options);
-  impl_->world.rayTest(from, to, cb);
+  if (exactBoxes)
+    rayTest(impl_->world, from, to, cb);
+  else
+    impl_->world.rayTest(from, to, cb);
   if (!cb.hasHit()) return std::nullopt;
   RayHit hit;
   hit.distance = cb.m_closestHitFraction * maxDistance;

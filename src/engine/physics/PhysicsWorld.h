@@ -54,9 +54,9 @@ struct RayOptions {
 class PhysicsStepListener {
  public:
   virtual ~PhysicsStepListener() = default;
-  virtual void beforePhysicsStep(float dt) { (void)dt; }
+  virtual void beforePhysicsStep(float /*dt*/) {}
   virtual void physicsSubstep(float h) = 0;
-  virtual void afterPhysicsStep(float dt) { (void)dt; }
+  virtual void afterPhysicsStep(float /*dt*/) {}
 };
 
 class PhysicsWorld : public EngineSystem {
@@ -73,6 +73,10 @@ class PhysicsWorld : public EngineSystem {
                                 uint32_t layerMask = kAllLayers) const;
   std::optional<RayHit> raycast(Vec3 origin, Vec3 direction, float maxDistance,
                                 const RayOptions& options) const;
+  // The same ray answered by Bullet's own convex cast for boxes too: what the exact box test above
+  // must agree with (tests and benchmarks compare the two).
+  std::optional<RayHit> raycastWithBullet(Vec3 origin, Vec3 direction, float maxDistance,
+                                          const RayOptions& options) const;
 
   LayerMatrix& layers();
   const LayerMatrix& layers() const;
@@ -104,6 +108,8 @@ class PhysicsWorld : public EngineSystem {
   void removeBody(RigidBody& b);
 
  private:
+  std::optional<RayHit> raycastImpl(Vec3 origin, Vec3 direction, float maxDistance, const RayOptions& options,
+                                    bool exactBoxes) const;
   std::unique_ptr<PhysicsImpl> impl_;
 };
 

@@ -57,13 +57,28 @@ Vec3 lossyScale(const GameObject& o) {
 }
 }  // namespace
 
+void VisibilitySystem::refreshLists() const {
+  const World& world = engine_.world();
+  if (listsGeneration_ == world.componentGeneration()) return;
+  listsGeneration_ = world.componentGeneration();
+  renderers_.clear();
+  cameras_.clear();
+  for (auto& o : world.objects())
+    for (auto& c : o->components()) {
+      if (auto* r = dynamic_cast<MeshRenderer*>(c.get()))
+        renderers_.push_back(r);
+      else if (auto* cam = dynamic_cast<Camera*>(c.get()))
+        cameras_.push_back(cam);
+    }
+}
+
 Camera* VisibilitySystem::drawingCamera() const {
+  refreshLists();
   Camera* best = nullptr;
-  for (auto& o : engine_.world().objects()) {
-    if (!o->activeInHierarchy() || o->removalPending()) continue;
-    for (auto& c : o->components())
-      if (auto* cam = dynamic_cast<Camera*>(c.get()); cam && cam->enabled())
-        if (!best || cam->depth > best->depth) best = cam;
+  for (Camera* cam : cameras_) {
+    const GameObject& o = cam->object();
+    if (!o.activeInHierarchy() || o.removalPending() || !cam->enabled()) continue;
+    if (!best || cam->depth > best->depth) best = cam;
   }
   return best;
 }
@@ -73,20 +88,17 @@ void VisibilitySystem::lateStep() {
   Frustum f{};
   if (cam) f = frustumOf(*cam);
   changed_.clear();
-  for (auto& o : engine_.world().objects()) {
-    for (auto& c : o->components()) {
-      auto* r = dynamic_cast<MeshRenderer*>(c.get());
-      if (!r) continue;
-      bool seen = false;
-      if (cam && r->isActiveAndEnabled()) {
-        Vec3 s = lossyScale(*o);
-        Vec3 e{r->size.x * s.x, r->size.y * s.y, r->size.z * s.z};
-        seen = f.sees(o->position(), 0.5f * e.length());
-      }
-      if (seen != r->visible) {
-        r->visible = seen;
-        changed_.push_back(r);
-      }
+  for (MeshRenderer* r : renderers_) {
+    bool seen = false;
+    if (cam && r->isActiveAndEnabled()) {
+      const GameObject& o = r->object();
+      Vec3 s = lossyScale(o);
+      Vec3 e{r->size.x * s.x, r->size.y * s.y, r->size.z * s.z};
+      seen = f.sees(o.position(), 0.5f * e.length());
+    }
+    if (seen != r->visible) {
+      r->visible = seen;
+      changed_.push_back(r);
     }
   }
   // Told after the walk: handlers may show, hide or make objects.

@@ -3,6 +3,7 @@
 // depth) tests each shown MeshRenderer's bounds against its view frustum. When a renderer's `visible`
 // changes, onBecameVisible / onBecameInvisible runs on every component of that object. With no camera
 // nothing is visible. Runs headless, with the 1920 × 1080 reference screen's aspect ratio.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
@@ -22,7 +23,14 @@ class VisibilitySystem : public EngineSystem {
   Camera* drawingCamera() const;
 
  private:
+  // Renderers and cameras in scene order, found once per change of the scene's components rather
+  // than by casting every component every frame.
+  void refreshLists() const;
+
   Engine& engine_;
+  mutable std::vector<MeshRenderer*> renderers_;
+  mutable std::vector<Camera*> cameras_;
+  mutable uint64_t listsGeneration_ = ~uint64_t{0};
   std::vector<MeshRenderer*> changed_;  // reused every frame
 };
 

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
+#include "engine/scene/SceneRepeat.h"
 #include "engine/ui/UiRect.h"
 
 namespace zv {
@@ -62,13 +63,27 @@ const nlohmann::json* SceneLoader::prefabDoc(const std::string& name, std::strin
     error = "prefab \"" + name + "\" is not a JSON object";
     return nullptr;
   }
+  if (hasRepeat(*doc)) {
+    auto expanded = std::make_unique<nlohmann::json>();
+    if (auto bad = expandRepeats(*doc, *expanded); !bad.empty()) {
+      error = "prefab \"" + name + "\": " + bad;
+      return nullptr;
+    }
+    doc = std::move(expanded);
+  }
   auto* raw = doc.get();
   prefabs_[name] = std::move(doc);
   return raw;
 }
 
-std::string SceneLoader::buildScene(const nlohmann::json& doc, const std::string& file, StagedScene& out) {
-  if (!doc.is_object()) return file + ": $: a scene is a JSON object, got " + typeOf(doc);
+std::string SceneLoader::buildScene(const nlohmann::json& fileDoc, const std::string& file,
+                                    StagedScene& out) {
+  if (!fileDoc.is_object()) return file + ": $: a scene is a JSON object, got " + typeOf(fileDoc);
+  // Built from the expanded copy, which must outlive the build: fields keep pointers into it.
+  nlohmann::json expanded;
+  if (hasRepeat(fileDoc))
+    if (auto err = expandRepeats(fileDoc, expanded); !err.empty()) return file + ": " + err;
+  const nlohmann::json& doc = expanded.is_null() ? fileDoc : expanded;
   for (auto& [k, v] : doc.items())
     if (k != "name" && k != "objects" && k != "comment") return file + ": $." + k + ": unknown key";
   if (!doc.contains("name") || !doc["name"].is_string())
@@ -76,12 +91,24 @@ std::string SceneLoader::buildScene(const nlohmann::json& doc, const std::string
   out.name = doc["name"].get<std::string>();
   out.file = file;
   if (!doc.contains("objects")) return {};
-  return buildObjects(doc["objects"], file, out);
+  if (!doc["objects"].is_array())
+    return file + ": $.objects: expected an array, got " + typeOf(doc["objects"]);
+  return buildObjectList(doc["objects"], file, out);
 }
 
 std::string SceneLoader::buildObjects(const nlohmann::json& objects, const std::string& file,
                                       StagedScene& out) {
   if (!objects.is_array()) return file + ": $.objects: expected an array, got " + typeOf(objects);
+  nlohmann::json expanded;
+  if (hasRepeat(objects)) {
+    if (auto err = expandRepeats(objects, expanded, "$.objects"); !err.empty()) return file + ": " + err;
+    return buildObjectList(expanded, file, out);
+  }
+  return buildObjectList(objects, file, out);
+}
+
+std::string SceneLoader::buildObjectList(const nlohmann::json& objects, const std::string& file,
+                                         StagedScene& out) {
   Context ctx{file, &out, {}};
   for (size_t i = 0; i < objects.size(); ++i) {
     std::shared_ptr<GameObject> made;

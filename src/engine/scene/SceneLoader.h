@@ -12,6 +12,7 @@
 // Components listed on an instance or override set fields of the component of that class if the
 // object has one, otherwise they add it. References to objects are paths: from the scene's roots,
 // "./Child" from the object itself, or within the prefab the field came from.
+// Numbered families are written once with the repeat form (SceneRepeat.h), expanded before building.
 #include <map>
 #include <memory>
 #include <string>
@@ -64,6 +65,7 @@ class SceneLoader {
     // JSON paths of the components, built once each: most fields never need theirs.
     std::vector<std::string> componentPaths;
   };
+  std::string buildObjectList(const nlohmann::json& objects, const std::string& file, StagedScene& out);
   std::string buildObject(Context& ctx, const nlohmann::json& desc, const std::string& jpath,
                           GameObject* parent, GameObject* prefabRoot, int depth,
                           std::shared_ptr<GameObject>& made);

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/ui/ScrollView.h"
 
 namespace zv {
 
@@ -16,6 +18,19 @@ int canvasOrder(const GameObject& o) {
   return 0;
 }
 
+// Inside a scroll view only the part within the view's rect is on screen (and takes touches).
+bool clippedAway(const GameObject& o, Vec2 point) {
+  for (const GameObject* p = o.parent(); p; p = p->parent())
+    if (p->getComponent<ScrollView>() && !screenRect(*p).contains(point)) return true;
+  return false;
+}
+
+ScrollView* enclosingView(const GameObject& o) {
+  for (const GameObject* p = o.parent(); p; p = p->parent())
+    if (auto* v = p->getComponent<ScrollView>(); v && v->enabled()) return v;
+  return nullptr;
+}
+
 template <typename T>
 T* topmostAt(World& world, Vec2 point) {
   T* best = nullptr;
@@ -24,7 +39,7 @@ T* topmostAt(World& world, Vec2 point) {
     if (!o->activeInHierarchy() || o->removalPending()) continue;
     T* t = o->getComponent<T>();
     if (!t || !t->enabled()) continue;
-    if (!screenRect(*o).contains(point)) continue;
+    if (!screenRect(*o).contains(point) || clippedAway(*o, point)) continue;
     int order = canvasOrder(*o);
     // Scene order draws later objects on top, so a later one of equal order wins.
     if (!best || order >= bestOrder) {
@@ -43,12 +58,14 @@ Button* UiSystem::buttonAt(World& world, Vec2 point) const {
 
 bool UiSystem::touchOnUi(int touchId) const {
   for (auto& p : presses_)
-    if (p.touchId == touchId && (p.button || p.slider || p.scroll)) return true;
+    if (p.touchId == touchId && (p.button || p.slider || p.scroll || p.view)) return true;
   return false;
 }
 
-void UiSystem::process(World& world, const Input& input, Log& log) {
-  (void)log;
+void UiSystem::process(World& world, const Input& input) {
+  double dt = world.engine().time().unscaledDelta;
+  if (input.wheel() != 0 && !blocked_)
+    if (ScrollView* v = topmostAt<ScrollView>(world, input.wheelPosition())) v->wheel(input.wheel());
   for (auto& t : input.touches()) {
     auto press =
         std::find_if(presses_.begin(), presses_.end(), [&](const Press& p) { return p.touchId == t.id; });
@@ -56,11 +73,17 @@ void UiSystem::process(World& world, const Input& input, Log& log) {
       Button* b = buttonAt(world, t.position);
       bool kept = b && canvasOrder(b->object()) >= keepOrder_;
       if (blocked_ && !kept) continue;
-      Press p{t.id, {}, {}, {}};
+      Press p{t.id, {}, {}, {}, {}, t.position};
       Slider* s = blocked_ ? nullptr : topmostAt<Slider>(world, t.position);
+      ScrollView* view = blocked_ ? nullptr : topmostAt<ScrollView>(world, t.position);
       if (b) {
         b->pressed = b->usable;
         p.button = b->object().getRef<Button>();
+        // A press on a button in a scroll view may still turn into a drag of the view.
+        if (ScrollView* v = enclosingView(b->object())) p.view = v->object().getRef<ScrollView>();
+      } else if (view) {
+        p.view = view->object().getRef<ScrollView>();
+        view->beginDrag();
       } else if (s && s->usable) {
         p.slider = s->object().getRef<Slider>();
       } else if (ScrollContent* sc = blocked_ ? nullptr : topmostAt<ScrollContent>(world, t.position)) {
@@ -77,6 +100,20 @@ void UiSystem::process(World& world, const Input& input, Log& log) {
     if (Slider* s = press->slider.get()) {
       Rect r = screenRect(s->object());
       if (r.w > 0) s->setValue(s->minValue + (t.position.x - r.x) / r.w * (s->maxValue - s->minValue));
+    }
+    if (ScrollView* v = press->view.get()) {
+      float dx = t.position.x - press->start.x, dy = t.position.y - press->start.y;
+      if (press->button && dx * dx + dy * dy > kDragStart * kDragStart) {
+        // Far enough to be a drag: the button lets go without a press, and the view takes the
+        // distance moved so far.
+        if (Button* b = press->button.get()) b->pressed = false;
+        press->button = {};
+        v->beginDrag();
+        v->drag({dx, dy}, dt);
+      } else if (!press->button && t.phase != TouchPhase::Began) {
+        v->drag(t.delta, dt);
+      }
+      if (t.phase == TouchPhase::Ended && !press->button) v->endDrag();
     }
     if (ScrollContent* sc = press->scroll.get(); sc && t.phase == TouchPhase::Moved) {
       if (sc->horizontal)

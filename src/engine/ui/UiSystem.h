@@ -12,12 +12,12 @@ namespace zv {
 
 class World;
 class Input;
-class Log;
+class ScrollView;
 
 class UiSystem {
  public:
   // Frame step 1, after input is sampled.
-  void process(World& world, const Input& input, Log& log);
+  void process(World& world, const Input& input);
 
   // The topmost shown button under the point (usable or not), or nullptr.
   Button* buttonAt(World& world, Vec2 point) const;
@@ -32,11 +32,15 @@ class UiSystem {
   bool touchOnUi(int touchId) const;
 
  private:
+  // Reference pixels a finger must move before a press on a button in a scroll view becomes a drag.
+  static constexpr float kDragStart = 16;
   struct Press {
     int touchId;
     Ref<Button> button;
     Ref<Slider> slider;
     Ref<ScrollContent> scroll;
+    Ref<ScrollView> view;
+    Vec2 start;  // where the finger went down
   };
   std::vector<Press> presses_;
   bool blocked_ = false;

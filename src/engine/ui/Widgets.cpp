@@ -4,6 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
+#include "engine/ui/GridLayout.h"
+#include "engine/ui/ScrollView.h"
 
 namespace zv {
 
@@ -69,6 +71,8 @@ void registerUiClasses(Registry& registry) {
   registry.add<Button>("Button");
   registry.add<Slider>("Slider");
   registry.add<ScrollContent>("ScrollContent");
+  registry.add<ScrollView>("ScrollView");
+  registry.add<GridLayout>("GridLayout");
 }
 
 }  // namespace zv

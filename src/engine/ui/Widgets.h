@@ -50,12 +50,14 @@ class Image : public Component {
   std::string texture;             // texture name known to the renderer; empty: plain colour
   float offsetX = 0, offsetY = 0;  // texture offset, in texture widths
   float rotation = 0;              // degrees, clockwise on screen, about the rect's centre
+  int picture = 0;                 // a RuntimeTextures handle; when set it is drawn instead of `texture`
   static void describe(ClassBuilder<Image>& b) {
     b.field("color", &Image::color);
     b.field("texture", &Image::texture);
     b.field("offsetX", &Image::offsetX);
     b.field("offsetY", &Image::offsetY);
     b.field("rotation", &Image::rotation);
+    b.field("picture", &Image::picture);
   }
 };
 

@@ -2,11 +2,11 @@
 
 namespace zv::game {
 
-void ADSCOMİNGMANAGER::start() {
+void ADSCOMINGMANAGER::start() {
   invoke("show", counttime, [this] { showPanel(); });
 }
 
-void ADSCOMİNGMANAGER::showPanel() {
+void ADSCOMINGMANAGER::showPanel() {
   if (adscoming) adscoming->setActive(true);
   invoke("show", counttime, [this] { showPanel(); });
 }

@@ -73,6 +73,24 @@ void reklamkontrol::HandleOnAdClosed() {
   rewardedAd->load(AdRequest{});
 }
 
+RewardHook reklamkontrol::attachReward(std::function<void()> onReward) {
+  if (!rewardedAd) return {};
+  detachReward(reward_);
+  reward_ = {rewardedAd, rewardedAd->onRewardEarned(std::move(onReward))};
+  return reward_;
+}
+
+void reklamkontrol::detachReward(const RewardHook& hook) {
+  if (!rewardAttached(hook)) return;
+  if (auto ad = hook.ad.lock()) ad->disconnect(hook.id);
+  reward_ = {};
+}
+
+bool reklamkontrol::rewardAttached(const RewardHook& hook) const {
+  auto ad = hook.ad.lock();
+  return ad && hook.id != 0 && ad == reward_.ad.lock() && hook.id == reward_.id;
+}
+
 void reklamkontrol::describe(ClassBuilder<reklamkontrol>& b) {
   b.field("Rewardid", &reklamkontrol::Rewardid);
   b.field("interstitialid", &reklamkontrol::interstitialid);

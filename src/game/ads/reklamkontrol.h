@@ -6,6 +6,7 @@
 //
 // Failed loads are not watched: an ad that did not load is simply not ready, and the next request for
 // it loads again. A request while nothing is ready shows nothing and holds nothing up.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,6 +21,12 @@ class RewardedAd;
 }  // namespace zv
 
 namespace zv::game {
+
+// A reward callback attached to one rewarded-ad handle.
+struct RewardHook {
+  std::weak_ptr<RewardedAd> ad;
+  int id = 0;
+};
 
 class reklamkontrol : public Component {
  public:
@@ -44,11 +51,18 @@ class reklamkontrol : public Component {
   void HandleOnAdClosed();
   void HandleOnAdFailedToLoad() { HandleOnAdClosed(); }
 
+  // The rewarded offers' callback: attaching one takes off the one attached before, so at most one
+  // offer pays for a reward. Detaching takes the callback off only if it is still the one attached.
+  RewardHook attachReward(std::function<void()> onReward);
+  void detachReward(const RewardHook& hook);
+  bool rewardAttached(const RewardHook& hook) const;
+
   static void describe(ClassBuilder<reklamkontrol>& b);
 
  private:
   void makeFullScreenAds();
   AdNetwork* network_ = nullptr;
+  RewardHook reward_;
 };
 
 }  // namespace zv::game

@@ -1,13 +1,17 @@
 #include "game/ingame/IngameClasses.h"
 
+#include "game/ingame/ControlModeMark.h"
 #include "game/ingame/GameStart.h"
 #include "game/ingame/StartCount.h"
+#include "game/ingame/pause.h"
 
 namespace zv::game {
 
 void registerIngameClasses(Registry& registry) {
   registry.add<StartCount>("StartCount");
   registry.add<GameStart>("GameStart");
+  registry.add<pause>("pause");
+  registry.add<ControlModeMark>("ControlModeMark");
 }
 
 }  // namespace zv::game

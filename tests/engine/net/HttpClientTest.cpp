@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/core/Time.h"
 #include "engine/net/HttpClient.h"
 
 namespace zv {
@@ -104,6 +105,30 @@ TEST(HttpClientTest, RefusedConnectionAndOtherSchemesFailCleanly) {
     EXPECT_FALSE(got.ok) << url;
     EXPECT_FALSE(got.error.empty()) << url;
   }
+}
+
+// Headless frames run far faster than real time; with pacing on, a frame with a transfer in flight
+// lasts its real frame time, and a frame with nothing in flight does not wait at all.
+TEST(HttpClientTest, PacingKeepsFramesInStepWithTheClockOnlyWhileATransferIsInFlight) {
+  Server server;
+  Time time;
+  time.unscaledDelta = 0.05;
+  HttpClient client;
+  client.paceTo(&time);
+  auto seconds = [](auto from) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
+  };
+  auto idle = std::chrono::steady_clock::now();
+  for (int i = 0; i < 3; ++i) client.poll();
+  EXPECT_LT(seconds(idle), 0.04);
+  bool done = false;
+  client.get(server.url("/slow"), [&](const HttpResponse&) { done = true; });
+  client.poll();
+  auto paced = std::chrono::steady_clock::now();
+  for (int i = 0; i < 4; ++i) client.poll();
+  EXPECT_GE(seconds(paced), 4 * 0.05 - 0.01);
+  EXPECT_FALSE(done);
+  client.paceTo(nullptr);
 }
 
 TEST(HttpClientTest, CancelledRequestNeverCallsBack) {

@@ -38,6 +38,36 @@ TEST(PhysicsRay, MeasuresAWallAndHonoursMaskAndTriggers) {
   EXPECT_EQ(t.physics->raycast({0, 1, 0}, {0, 0, 1}, 10, withTriggers)->object->name(), "Gate");
 }
 
+// Boxes are answered by an exact slab test instead of Bullet's convex cast; over a spread of rays
+// (straight down like a wheel's, slanted, grazing, onto tilted, thin and kerb-sized boxes) both must
+// agree on what is hit, where and facing which way.
+TEST(PhysicsRay, ExactBoxTestAgreesWithBulletsCast) {
+  PhysicsTestEngine t;
+  ASSERT_TRUE(t.scene(scene(R"(
+    {"name": "Kerb", "position": [3, 0.075, 0], "rotation": [0, 20, 0], "components": [{"class": "BoxCollider", "size": [0.6, 0.15, 8]}]},
+    {"name": "Ramp", "position": [-4, 0.4, 2], "rotation": [12, 0, -8], "components": [{"class": "BoxCollider", "size": [3, 0.3, 5]}]},
+    {"name": "Sheet", "position": [0, 0.6, -4], "components": [{"class": "BoxCollider", "size": [4, 0.002, 4]}]},
+    {"name": "Block", "position": [0, 1, 6], "rotation": [30, 45, 10], "components": [{"class": "BoxCollider", "size": [1.5, 1.5, 1.5]}]})")));
+  t.physics->sync();
+  RayOptions options;
+  int hits = 0;
+  for (float x = -7; x <= 7; x += 0.7f)
+    for (float z = -7; z <= 8; z += 0.9f)
+      for (Vec3 dir : {Vec3{0, -1, 0}, Vec3{0.3f, -1, 0.1f}, Vec3{-0.2f, -0.4f, 1}, Vec3{1, -0.05f, 0}}) {
+        Vec3 from{x, 2.5f, z};
+        auto exact = t.physics->raycast(from, dir, 6, options);
+        auto bullet = t.physics->raycastWithBullet(from, dir, 6, options);
+        ASSERT_EQ(exact.has_value(), bullet.has_value()) << x << " " << z;
+        if (!exact) continue;
+        ++hits;
+        EXPECT_EQ(exact->object, bullet->object) << x << " " << z;
+        EXPECT_NEAR(exact->distance, bullet->distance, 1e-3f) << x << " " << z;
+        EXPECT_LT((exact->point - bullet->point).length(), 1e-3f) << x << " " << z;
+        EXPECT_GT(dot(exact->normal, bullet->normal), 0.999f) << x << " " << z;
+      }
+  EXPECT_GT(hits, 0);
+}
+
 TEST(PhysicsContacts, BeginOncePerHit) {
   PhysicsTestEngine t;
   ASSERT_TRUE(t.scene(scene(R"(

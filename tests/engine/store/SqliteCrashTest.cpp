@@ -38,13 +38,13 @@ constexpr std::array<const char*, 4> kKeys = {"frame.a", "frame.b", "frame.c", "
   }
 }
 
-// The last frame number the child reported, or -1 if it reported none.
-int32_t lastReported(int fd) {
+// The last frame number the child reported, or `before` if it reported none since.
+int32_t lastReported(int fd, int32_t before) {
   std::string bytes;
   char buffer[4096];
   ssize_t n;
   while ((n = read(fd, buffer, sizeof buffer)) > 0) bytes.append(buffer, static_cast<std::size_t>(n));
-  if (bytes.size() < sizeof(int32_t)) return -1;
+  if (bytes.size() < sizeof(int32_t)) return before;
   int32_t frame;
   std::memcpy(&frame, bytes.data() + (bytes.size() / sizeof frame - 1) * sizeof frame, sizeof frame);
   return frame;
@@ -75,7 +75,8 @@ TEST(SqliteCrash, KilledWriterNeverLosesACommittedFrameNorTheFile) {
   const std::string path = dir.file("progress.db");
   std::mt19937 rng(20240611);
   std::uniform_int_distribution<int> killDelayUs(0, 30000);
-  int32_t saved = 0;  // the frame on disk after the previous kill; keys never written read as 0
+  int32_t saved = 0;      // the frame on disk after the previous kill; keys never written read as 0
+  int committedRuns = 0;  // writers killed after they had reported a committed frame
 
   for (int kill = 0; kill < kKills; ++kill) {
     SCOPED_TRACE("kill " + std::to_string(kill));
@@ -88,11 +89,16 @@ TEST(SqliteCrash, KilledWriterNeverLosesACommittedFrameNorTheFile) {
       writeFramesForever(path, fds[1]);
     }
     close(fds[1]);
+    // Every other writer is killed only once it has committed a frame, so the kills land mid-run on
+    // any machine; the others may die anywhere, before their first frame too.
+    int32_t reported = -1;
+    if (kill % 2 == 0 && read(fds[0], &reported, sizeof reported) == static_cast<ssize_t>(sizeof reported))
+      ++committedRuns;
     std::this_thread::sleep_for(std::chrono::microseconds(killDelayUs(rng)));
     ::kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
-    const int32_t reported = lastReported(fds[0]);
+    reported = lastReported(fds[0], reported);
     close(fds[0]);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "writer stopped by itself: " << status;
 
@@ -113,8 +119,9 @@ TEST(SqliteCrash, KilledWriterNeverLosesACommittedFrameNorTheFile) {
     }
     saved = now;
   }
-  // The kills must not all have landed before the first frame, or nothing was tested.
-  EXPECT_GT(saved, kKills);
+  // Each writer that reported a commit left at least one more frame on disk, however fast it ran.
+  EXPECT_GE(committedRuns, kKills / 2);
+  EXPECT_GE(saved, committedRuns);
 }
 
 }  // namespace

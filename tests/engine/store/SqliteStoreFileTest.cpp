@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
                      makeGoodStore(p, 1);
                      execSql(p, "INSERT INTO progress VALUES('name', 1, 3, NULL)");
                    }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 // Plays a few frames on a store that cannot save, and checks the game never notices beyond one log line.
 void expectPlaysInMemory(SqliteStore& store, const Log& log) {
@@ -214,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(Places, UnusablePlace,
                                                               fs::perms::owner_read | fs::perms::owner_exec);
                                                           return d.file("progress.db");
                                                         }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // Makes every file growth fail with EFBIG, as a full disk would; root cannot bypass a file size limit.
 class FullDisk {

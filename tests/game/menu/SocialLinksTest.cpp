@@ -33,15 +33,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, SocialLinkAddress,
                                            LinkCase{"file:///etc/passwd", false}, LinkCase{"https://", false},
                                            LinkCase{"", false}));
 
-TEST(SocialLinks, EachButtonOpensItsOwnDefaultAddress) {
+TEST(SocialLinks, EachSidePanelButtonOpensItsOwnDefaultAddress) {
   test::Hub hub;
   for (auto link : {SocialLink::Instagram, SocialLink::Web, SocialLink::Youtube})
     EXPECT_TRUE(isWebAddress(socialLinkAddress(*hub.engine, link)));
-  for (const char* button : {"InstagramButton", "WebButton", "YoutubeButton"})
+  for (const char* button : {"instagrampara", "WebButton", "youtubepara"})
     hub.engine->world().findAnyByName(button)->getComponent<Button>()->click();
   auto* urls = hub.engine->system<UrlService>();
   ASSERT_EQ(urls->opened().size(), 3u);
   EXPECT_EQ(urls->opened()[0], socialLinkAddress(*hub.engine, SocialLink::Instagram));
+  EXPECT_EQ(urls->opened()[1], socialLinkAddress(*hub.engine, SocialLink::Web));
   EXPECT_EQ(urls->opened()[2], socialLinkAddress(*hub.engine, SocialLink::Youtube));
 }
 

@@ -19,6 +19,7 @@ expect field DriftManager.totalDriftPoint > 300
 expect field DriftManager.currentDriftPoint == 0
 expect text @HUD/ClockBox/Clock == "0"
 expect active @CanvasOver
+expect field DriftManager.phase == "lost"
 wait 2
 expect ad banner
 drift off

@@ -34,3 +34,16 @@ tap @CanvasFinish/NextLevel
 expect pref drlevels == 18
 wait 0.5
 expect scene == Garage
+
+# A damaged store holding the largest number the store can hold as the level played: "next level"
+# must not wrap round to a negative level; it stores 18 and goes home as after the last level.
+pref drlevels = 3
+load drift
+wait 5
+place @Player(Drift) at @Finish
+frames 3
+set Buttonsdrift.aciklevel = 2147483647
+tap @CanvasFinish/NextLevel
+expect pref drlevels == 18
+wait 0.5
+expect scene == Garage

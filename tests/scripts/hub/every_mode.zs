@@ -1,5 +1,8 @@
 # As a new player would, with touches on the screen: the first press shows the menu, every mode
 # button reaches its scene with the selected car in it, and each play scene leads back to the garage.
+# The menu's prompts would cover it at some openings (promo/prompts.zs plays them): keep them away.
+pref rateok = 1
+pref moregame = -100
 frames 2
 touch 960 540
 expect active @MainMenu

@@ -15,11 +15,11 @@ expect hidden @RacePoint3
 expect hidden @BackGate
 expect text @HudCanvas/Hud/Lap/Count == "2 / 1"
 # Lap 2: the lap marker has counted the player; the second lap's chain is open.
-wait 70
+wait 85
 expect text @HudCanvas/Hud/Lap/Count == "2 / 2"
 expect hidden @RacePoint3
 expect field RaceFinish.finishf == false
-wait 90
+wait 75
 expect field RaceFinish.finishf == true
 expect field RaceFinish.gameoverf == false
 expect active @CanvasFinish

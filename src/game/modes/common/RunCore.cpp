@@ -16,6 +16,22 @@ void setShown(const Ref<GameObject>& o, bool shown) {
 }
 }  // namespace
 
+const char* phaseName(RunPhase phase) {
+  switch (phase) {
+    case RunPhase::Countdown:
+      return "countdown";
+    case RunPhase::Driving:
+      return "driving";
+    case RunPhase::Finished:
+      return "finished";
+    case RunPhase::Lost:
+      return "lost";
+    case RunPhase::Continued:
+      return "continued";
+  }
+  return "driving";
+}
+
 RunPhase RunCore::phase() const {
   if (gameoverf) return RunPhase::Lost;
   if (finishf) return RunPhase::Finished;

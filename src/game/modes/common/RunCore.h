@@ -30,6 +30,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Registry.h"
 
 namespace zv {
 class AudioSource;
@@ -42,6 +43,9 @@ namespace zv::game {
 class reklamkontrol;
 
 enum class RunPhase { Countdown, Driving, Finished, Lost, Continued };
+
+// "countdown", "driving", "finished", "lost", "continued": the phase as scripts read it.
+const char* phaseName(RunPhase phase);
 
 struct RunRules {
   int hitLimit = 0;             // the counted hit that reaches this loses the run; 0: hits never lose
@@ -117,5 +121,11 @@ class RunCore : public Component {
   std::string label_;  // the hit label's text, rebuilt only when the count changes
   int labelCount_ = -1;
 };
+
+// The read-only field "phase" a mode's controller adds to its own (for scripts and the offers' checks).
+template <typename T>
+void describeRunPhase(ClassBuilder<T>& b) {
+  b.readOnly("phase", [](const T& run) { return std::string(phaseName(run.phase())); });
+}
 
 }  // namespace zv::game

@@ -50,11 +50,11 @@ class Tracer {
       float yawNow = yawIn + turn * step * i;
       // The point on the circle whose tangent has this heading.
       Vec3 p = centre - headingOf(yawNow + 90.0f * turn) * radius;
-      Vec3 from = pos_;
-      out_.segments.push_back({from, p, yawIn + turn * step * (i - 0.5f), true, turn});
+      Vec3 sliceStart = pos_;
+      out_.segments.push_back({sliceStart, p, yawIn + turn * step * (i - 0.5f), true, turn});
       addPoint(p);
       pos_ = p;
-      if (i == (slices + 1) / 2) apex = slices % 2 ? lerp(from, p, 0.5f) : p;
+      if (i == (slices + 1) / 2) apex = slices % 2 ? lerp(sliceStart, p, 0.5f) : p;
     }
     yaw_ = yawIn + turn * degrees;
     out_.corners.push_back({apex, centre, radius, degrees, turn, yawIn, from, length_});

@@ -43,6 +43,7 @@ void DriftManager::describe(ClassBuilder<DriftManager>& b) {
   b.field("driftcanvas", &DriftManager::driftcanvas);
   b.field("carControllerScript", &DriftManager::carControllerScript);
   b.field("reklamcode", &DriftManager::reklamcode);
+  describeRunPhase(b);
 }
 
 void DriftManager::start() {

@@ -155,6 +155,7 @@ void ParkManager::describe(ClassBuilder<ParkManager>& b) {
   b.field("signalacik", &ParkManager::signalacik);
   b.field("crash", &ParkManager::crash).min(0);
   b.field("reklamcode", &ParkManager::reklamcode);
+  describeRunPhase(b);
   b.readOnly("marking", [](const ParkManager& p) {
     return std::string(marking::name(p.engine().materials(), p.finishcol));
   });

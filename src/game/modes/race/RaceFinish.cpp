@@ -81,6 +81,7 @@ void RaceFinish::describe(ClassBuilder<RaceFinish>& b) {
   b.field("finishcol", &RaceFinish::finishcol);
   b.field("gameoverf", &RaceFinish::gameoverf);
   b.field("finishf", &RaceFinish::finishf);
+  describeRunPhase(b);
 }
 
 }  // namespace zv::game
