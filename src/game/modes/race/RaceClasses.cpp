@@ -8,6 +8,7 @@
 #include "game/modes/race/RaceFinish.h"
 #include "game/modes/race/RacePilot.h"
 #include "game/modes/race/RacePoint.h"
+#include "game/modes/race/RacePositions.h"
 #include "game/modes/race/RaceTime.h"
 #include "game/modes/race/RacerSettings.h"
 #include "game/modes/race/StartCountRace.h"
@@ -28,6 +29,7 @@ void registerRaceClasses(Registry& registry) {
   registry.add<Buttonsrace>("Buttonsrace");
   registry.add<RaceCircuit>("RaceCircuit");
   registry.add<RacePilot>("RacePilot");
+  registry.add<RacePositions>("RacePositions");
 }
 
 }  // namespace zv::game

@@ -1,0 +1,15 @@
+# The player's place on the hud: on pole it leads; standing still it drops to last as the racers
+# drive past, and the computer driver then works its way back to the front.
+wait 1
+load race
+wait 10.5
+expect text @HudCanvas/Hud/Pos/Place == "1 / 4"
+wait 8
+expect field RacePositions.place == 4
+expect text @HudCanvas/Hud/Pos/Place == "4 / 4"
+call RacePilot.engage
+wait 20
+expect field RacePositions.place < 4
+wait 40
+expect field RacePositions.place == 1
+expect text @HudCanvas/Hud/Pos/Place == "1 / 4"
