@@ -7,6 +7,7 @@
 #include "game/modes/drift/DriftClasses.h"
 #include "game/modes/parking/ParkingClasses.h"
 #include "game/modes/police/PoliceClasses.h"
+#include "game/modes/race/RaceClasses.h"
 #include "game/promo/PromoClasses.h"
 #include "game/tuning/TuningClasses.h"
 
@@ -23,6 +24,7 @@ void registerGameClasses(Registry& registry) {
   registerDriftClasses(registry);
   registerPromoClasses(registry);
   registerPoliceFreeClasses(registry);
+  registerRaceClasses(registry);
 }
 
 }  // namespace zv::game

@@ -1,9 +1,9 @@
-# The play level's countdown hands over at exactly 4 s, with an intro camera ("race") and without
+# The play level's countdown hands over at exactly 4 s, with an intro camera ("park") and without
 # one ("police"). At 64 frames a second every frame time is exact.
 fps 64
 # The start screen opens the garage first.
 frames 2
-load race
+load park
 frames 1
 # The countdown starts in this frame.
 frames 1
