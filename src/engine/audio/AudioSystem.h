@@ -110,7 +110,8 @@ class AudioSystem : public EngineSystem {
   uint32_t nextId_ = 1;
   float master_ = kDefaultVolume;
   float music_ = kDefaultMusicVolume;
-  // playClip()s waiting for their clip. Clip names are short, so keeping one fits in the string itself.
+  // playClip()s waiting for their clip; room for the names is reserved up front, so waiting allocates
+  // nothing.
   struct LateClip {
     std::string name;
     float volume = 0;

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/AudioListener.h"
@@ -54,6 +56,20 @@ TEST_F(AudioSourceTest, PlaysToTheEndLoopsAndStops) {
   EXPECT_FALSE(s->isPlaying());
   run(0.02);
   EXPECT_EQ(voices(), 0);
+}
+
+// As the game runs: clips made on a worker thread. A clip played on no source that is not made yet
+// (a count-down's first beep, as its scene starts) still sounds, a little late.
+TEST_F(AudioSourceTest, AClipPlayedOnNoSourceWaitsForItsMaking) {
+  ClipLibrary::makeInBackground(true);
+  audio.playClip("count_go");
+  // Millisecond frames with time for the worker between them: 0.25 s of the game's time.
+  for (int frame = 0; frame < 250 && voices() == 0; ++frame) {
+    t.frames(1, 0.001);
+    std::this_thread::sleep_for(std::chrono::milliseconds(4));
+  }
+  ClipLibrary::makeInBackground(false);
+  EXPECT_EQ(voices(), 1) << "not started within 0.25 s";
 }
 
 TEST_F(AudioSourceTest, PlayRestartsAOneShotButKeepsAHeldLoopGoing) {
