@@ -19,7 +19,7 @@ void EngineSound::start() {
     AudioSource* added = object().addComponent<AudioSource>();
     source = Ref<AudioSource>(std::static_pointer_cast<AudioSource>(object().sharedComponent(added)));
   }
-  source->setClip("engine");
+  if (source->clip.empty()) source->setClip("engine");
   source->loop = true;
   source->pauseWithTime = true;
   source->spatial = false;

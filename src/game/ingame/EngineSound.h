@@ -2,8 +2,9 @@
 // The player's engine note: a looped "engine" clip whose pitch follows the car's revs (rpm / the rpm
 // the clip is recorded at) and whose volume rises with the throttle, from an idle hum to full song.
 // It sits on the player's car (the CarController on its object or a parent) and plays through the
-// AudioSource given, or one it adds to its object; the car's sound is heard everywhere alike, as the
-// camera follows it. A stopped engine falls silent; the pause menu's frozen time holds it.
+// AudioSource given (with the "engine" clip unless the scene names another), or one it adds to its
+// object; it is heard everywhere alike, as the camera follows the car. A stopped engine falls silent;
+// frozen time (a time scale of 0) holds it.
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundEffects.h"
 #include "engine/core/Component.h"
