@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -26,11 +27,9 @@ float attenuation(float d, float minD, float maxD) {
 AudioSystem::AudioSystem(Engine& engine)
     : engine_(engine), mixer_(48000), device_(std::make_unique<NullAudioDevice>(48000)) {
   sources_.reserve(256);
-  double v = engine.settings().getNumber("audio.volume", NAN);
-  if (engine.settings().has("audio.volume") && !std::isfinite(v))
-    engine.log().write("error", "audio.volume \"" + engine.settings().getString("audio.volume", "") +
-                                    "\" is not a number; using 0.8");
-  master_ = std::isfinite(v) ? std::clamp(static_cast<float>(v), 0.0f, 1.0f) : kDefaultVolume;
+  for (auto& l : late_) l.name.reserve(32);
+  master_ = readVolume("audio.volume", kDefaultVolume);
+  music_ = readVolume("audio.music", kDefaultMusicVolume);
   mixer_.setSampleRate(device_->sampleRate());
   applyMaster();
 }
@@ -63,6 +62,22 @@ void AudioSystem::setMasterVolume(float volume) {
   if (!std::isfinite(volume)) return;
   master_ = std::clamp(volume, 0.0f, 1.0f);
   applyMaster();
+}
+
+float AudioSystem::readVolume(std::string_view setting, float fallback) {
+  const Settings& settings = engine_.settings();
+  if (!settings.has(setting)) return fallback;
+  double v = settings.getNumber(setting, NAN);
+  if (v >= 0 && v <= 1) return static_cast<float>(v);  // NaN fails both
+  char shown[16];
+  std::snprintf(shown, sizeof shown, "%.2g", fallback);
+  engine_.log().write("error", std::string(setting) + " \"" + settings.getString(setting, "") +
+                                   "\" is not a volume from 0 to 1; using " + shown);
+  return fallback;
+}
+
+void AudioSystem::setMusicVolume(float volume) {
+  if (std::isfinite(volume)) music_ = std::clamp(volume, 0.0f, 1.0f);
 }
 
 void AudioSystem::setMuted(bool muted) {
@@ -120,6 +135,7 @@ const AudioClip* AudioSystem::resolve(AudioSource& s) {
 
 void AudioSystem::gainsFor(const AudioSource& s, float& left, float& right) const {
   float v = std::isfinite(s.volume) ? std::clamp(s.volume, 0.0f, 1.0f) : 0.0f;
+  if (ClipLibrary::isMusic(s.clip)) v *= music_;
   if (!s.spatial) {
     left = right = v;
     return;
@@ -200,6 +216,42 @@ void AudioSystem::playOneShot(AudioSource& s, std::string_view clipName, float v
   if (id && (s.paused_ || s.heldByTime_)) mixer_.setPaused(id, true);
 }
 
+void AudioSystem::playClip(std::string_view name, float volume) {
+  bool pending = false;
+  const AudioClip* c = clip(name, pending);
+  if (c) {
+    VoiceStart start;
+    start.gainLeft = start.gainRight = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 0.0f;
+    AudioLock lock(*device_);
+    mixer_.start(*c, start);
+    return;
+  }
+  if (!pending || lateCount_ == late_.size()) return;
+  LateClip& l = late_[lateCount_++];
+  l.name.assign(name);
+  l.volume = volume;
+  l.until = engine_.time().realtimeSinceStartup + kLateClipLimit;
+}
+
+void AudioSystem::startLateClips() {
+  double now = engine_.time().realtimeSinceStartup;
+  for (size_t i = 0; i < lateCount_;) {
+    LateClip& l = late_[i];
+    bool pending = false;
+    const AudioClip* c = now <= l.until ? clip(l.name, pending) : nullptr;
+    if (pending) {
+      ++i;
+      continue;
+    }
+    if (c) {
+      VoiceStart start;
+      start.gainLeft = start.gainRight = std::clamp(l.volume, 0.0f, 1.0f);
+      mixer_.start(*c, start);
+    }
+    std::swap(l, late_[--lateCount_]);  // swap keeps both strings' room
+  }
+}
+
 double AudioSystem::timeOf(VoiceId voice) {
   AudioLock lock(*device_);
   return mixer_.position(voice);
@@ -241,6 +293,7 @@ void AudioSystem::lateStep() {
   updateListener();
   bool frozen = engine_.time().timeScale <= 0;
   AudioLock lock(*device_);
+  if (lateCount_ > 0) startLateClips();
   for (AudioSource* s : sources_) {
     if (s->startWhenReady_)
       if (const AudioClip* c = resolve(*s)) {

@@ -7,7 +7,11 @@
 // volume up to minDistance, then falling as minDistance / distance and fading to silence at
 // maxDistance; panned by how far to the listener's right or left they are.
 //
-// Master volume: setting "audio.volume" (0..1, default 0.8; `--set audio.volume=0` mutes).
+// Master volume: setting "audio.volume" (0..1, default 0.8; `--set audio.volume=0` mutes). Music
+// volume: setting "audio.music" (0..1, default 0.7), a share of the master volume taken by every
+// source that plays a music loop (see ClipLibrary::isMusic). A value out of range or not a number is
+// logged once and the default is used.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -33,6 +37,8 @@ class Registry;
 class AudioSystem : public EngineSystem {
  public:
   static constexpr float kDefaultVolume = 0.8f;
+  static constexpr float kDefaultMusicVolume = 0.7f;
+  static constexpr double kLateClipLimit = 0.3;  // s a playClip may wait for its clip to be made
   static constexpr float kMaxPan = 0.7f;  // a sound fully to one side still reaches the other ear a little
 
   explicit AudioSystem(Engine& engine);
@@ -55,6 +61,13 @@ class AudioSystem : public EngineSystem {
   void setMasterVolume(float volume);  // 0..1
   bool muted() const { return muted_; }
   void setMuted(bool muted);
+  float musicVolume() const { return music_; }
+  void setMusicVolume(float volume);  // 0..1; playing music follows within a frame
+
+  // A clip once, heard everywhere alike and tied to no source (a count-down's beep). A clip still
+  // being made starts the frame it is ready, unless that is more than kLateClipLimit of real time
+  // later, when it would be out of place.
+  void playClip(std::string_view name, float volume = 1);
 
   Vec3 listenerPosition() const { return listenerPos_; }
   size_t sourceCount() const { return sources_.size(); }
@@ -80,6 +93,8 @@ class AudioSystem : public EngineSystem {
   void playOneShot(AudioSource& s, std::string_view clipName, float volumeScale);
   double timeOf(VoiceId voice);
   void applyMaster();
+  float readVolume(std::string_view setting, float fallback);
+  void startLateClips();
   void updateListener();
   Ref<Camera> findCamera() const;
 
@@ -94,6 +109,16 @@ class AudioSystem : public EngineSystem {
   std::set<std::string, std::less<>> reported_;  // unknown clip names already logged
   uint32_t nextId_ = 1;
   float master_ = kDefaultVolume;
+  float music_ = kDefaultMusicVolume;
+  // playClip()s waiting for their clip; room for the names is reserved up front, so waiting allocates
+  // nothing.
+  struct LateClip {
+    std::string name;
+    float volume = 0;
+    double until = 0;  // s of real time
+  };
+  std::array<LateClip, 4> late_{};
+  size_t lateCount_ = 0;
   bool muted_ = false;
   Ref<Camera> camera_;
   uint64_t nextCameraScan_ = 0;

@@ -28,6 +28,8 @@ class ClipLibrary {
   bool has(std::string_view name) const;
   // Adds a clip made elsewhere (tests, tools). A name already taken keeps its clip; returns the kept one.
   const AudioClip* add(std::unique_ptr<AudioClip> clip);
+  // The music loops, which the music volume scales: names starting with "music_".
+  static bool isMusic(std::string_view name) { return name.starts_with("music_"); }
   // The built-in names, in the order above.
   static std::span<const std::string_view> builtInNames();
   // Makes every built-in clip now (a loading screen, a benchmark).

@@ -1,6 +1,7 @@
 #include "game/ingame/IngameClasses.h"
 
 #include "game/ingame/ControlModeMark.h"
+#include "game/ingame/EngineSound.h"
 #include "game/ingame/GameStart.h"
 #include "game/ingame/OrbitCam.h"
 #include "game/ingame/StartCount.h"
@@ -15,6 +16,7 @@ void registerIngameClasses(Registry& registry) {
   registry.add<ControlModeMark>("ControlModeMark");
   registry.add<OrbitCam>("OrbitCam");
   registry.add<ObjeTakip>("ObjeTakip");
+  registry.add<EngineSound>("EngineSound");
 }
 
 }  // namespace zv::game

@@ -1,6 +1,7 @@
 #include "game/ingame/StartCount.h"
 
 #include "engine/core/Engine.h"
+#include "game/ingame/CountBeep.h"
 #include "game/modes/common/RunCore.h"
 
 namespace zv::game {
@@ -27,15 +28,19 @@ void StartCount::showSign(const Ref<GameObject>& sign) {
 
 Routine StartCount::signs() {
   showSign(say3);
+  countBeep(engine(), CountStep::Number);
   co_await wait(kSignStep);
   showSign(say2);
+  countBeep(engine(), CountStep::Number);
   if (GameObject* cam = world().findWithTagFirst("startcam"))
     startcams = Ref<GameObject>(cam->shared_from_this());
   co_await wait(kSignStep);
   showSign(say1);
+  countBeep(engine(), CountStep::Number);
   co_await wait(kSignStep);
   // The go sign stays until the countdown's object goes.
   showSign(saygo);
+  countBeep(engine(), CountStep::Go);
 }
 
 Routine StartCount::handOver() {

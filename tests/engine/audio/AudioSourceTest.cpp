@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/graphics/Graphics.h"
+#include "helpers/RecordingDevice.h"
 #include "helpers/TestEngine.h"
 
 namespace zv {
@@ -53,6 +56,20 @@ TEST_F(AudioSourceTest, PlaysToTheEndLoopsAndStops) {
   EXPECT_FALSE(s->isPlaying());
   run(0.02);
   EXPECT_EQ(voices(), 0);
+}
+
+// As the game runs: clips made on a worker thread. A clip played on no source that is not made yet
+// (a count-down's first beep, as its scene starts) still sounds, a little late.
+TEST_F(AudioSourceTest, AClipPlayedOnNoSourceWaitsForItsMaking) {
+  ClipLibrary::makeInBackground(true);
+  audio.playClip("count_go");
+  // Millisecond frames with time for the worker between them: 0.25 s of the game's time.
+  for (int frame = 0; frame < 250 && voices() == 0; ++frame) {
+    t.frames(1, 0.001);
+    std::this_thread::sleep_for(std::chrono::milliseconds(4));
+  }
+  ClipLibrary::makeInBackground(false);
+  EXPECT_EQ(voices(), 1) << "not started within 0.25 s";
 }
 
 TEST_F(AudioSourceTest, PlayRestartsAOneShotButKeepsAHeldLoopGoing) {
@@ -239,20 +256,63 @@ TEST_F(AudioSourceTest, AnUnknownClipIsSilentAndLoggedOnce) {
   EXPECT_TRUE(t.engine.log().contains("also_missing"));
 }
 
-TEST(AudioVolumeSettingTest, MasterVolumeComesFromTheSettings) {
+TEST(AudioVolumeSettingTest, MasterAndMusicVolumesComeFromTheSettings) {
   struct Case {
+    const char* setting;
     const char* value;  // nullptr: not set
-    float volume;
-    bool complains;
+    float master, music;
+    bool complains;  // one log line naming the setting
   };
-  for (Case c : {Case{nullptr, 0.8f, false}, Case{"0", 0.0f, false}, Case{"0.5", 0.5f, false},
-                 Case{"7", 1.0f, false}, Case{"loud", 0.8f, true}}) {
+  for (Case c :
+       {Case{"audio.volume", nullptr, 0.8f, 0.7f, false}, Case{"audio.volume", "0", 0.0f, 0.7f, false},
+        Case{"audio.volume", "0.5", 0.5f, 0.7f, false}, Case{"audio.volume", "7", 0.8f, 0.7f, true},
+        Case{"audio.volume", "-0.1", 0.8f, 0.7f, true}, Case{"audio.volume", "loud", 0.8f, 0.7f, true},
+        Case{"audio.music", "1", 0.8f, 1.0f, false}, Case{"audio.music", "0.25", 0.8f, 0.25f, false},
+        Case{"audio.music", "1.5", 0.8f, 0.7f, true}, Case{"audio.music", "nan", 0.8f, 0.7f, true},
+        Case{"audio.music", "", 0.8f, 0.7f, true}}) {
     test::TestEngine t;
-    if (c.value) t.engine.settings().set("audio.volume", c.value);
+    if (c.value) t.engine.settings().set(c.setting, c.value);
     auto& audio = t.engine.addSystem<AudioSystem>(t.engine);
-    EXPECT_FLOAT_EQ(audio.masterVolume(), c.volume) << (c.value ? c.value : "unset");
-    EXPECT_FLOAT_EQ(audio.mixer().masterGain(), c.volume);
-    EXPECT_EQ(t.engine.log().contains("audio.volume"), c.complains);
+    std::string what = std::string(c.setting) + " = " + (c.value ? c.value : "unset");
+    EXPECT_FLOAT_EQ(audio.masterVolume(), c.master) << what;
+    EXPECT_FLOAT_EQ(audio.mixer().masterGain(), c.master) << what;
+    EXPECT_FLOAT_EQ(audio.musicVolume(), c.music) << what;
+    int lines = 0;
+    for (const auto& l : t.engine.log().lines()) lines += l.find(c.setting) != std::string::npos;
+    EXPECT_EQ(lines, c.complains ? 1 : 0) << what;
+  }
+}
+
+// The same two sounds mixed under two settings: the master volume scales both, the music volume only
+// the music.
+TEST(AudioVolumeSettingTest, VolumesScaleTheMix) {
+  auto loudness = [](const char* master, const char* music, const char* clip) {
+    test::TestEngine t;
+    t.engine.settings().set("audio.volume", master);
+    t.engine.settings().set("audio.music", music);
+    auto& audio = t.engine.addSystem<AudioSystem>(t.engine);
+    registerAudioClasses(t.engine.registry());
+    auto owned = std::make_unique<test::RecordingDevice>();
+    test::RecordingDevice& rec = *owned;
+    audio.setDevice(std::move(owned));
+    auto* s = t.engine.world().createObject("Sound").addComponent<AudioSource>();
+    s->clip = clip;
+    s->loop = true;
+    s->volume = 0.5f;  // below the soft limit's knee, so the mix stays linear
+    s->play();
+    t.frames(30);
+    double sum = 0;
+    for (float x : rec.stereo) sum += static_cast<double>(x) * x;
+    return std::sqrt(sum / static_cast<double>(rec.stereo.size()));
+  };
+  struct Case {
+    const char* clip;
+    double share;  // of the loudness at full master and music volume
+  };
+  for (Case c : {Case{"music_menu", 0.5 * 0.4}, Case{"engine", 0.5}}) {
+    double full = loudness("1", "1", c.clip);
+    ASSERT_GT(full, 0.01) << c.clip;
+    EXPECT_NEAR(loudness("0.5", "0.4", c.clip) / full, c.share, 0.01) << c.clip;
   }
 }
 
