@@ -2,6 +2,7 @@
 
 #include "game/ingame/ControlModeMark.h"
 #include "game/ingame/EngineSound.h"
+#include "game/ingame/ControlsHint.h"
 #include "game/ingame/GameStart.h"
 #include "game/ingame/OrbitCam.h"
 #include "game/ingame/StartCount.h"
@@ -17,6 +18,7 @@ void registerIngameClasses(Registry& registry) {
   registry.add<OrbitCam>("OrbitCam");
   registry.add<ObjeTakip>("ObjeTakip");
   registry.add<EngineSound>("EngineSound");
+  registry.add<ControlsHint>("ControlsHint");
 }
 
 }  // namespace zv::game

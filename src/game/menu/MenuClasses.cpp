@@ -1,11 +1,15 @@
 #include "game/menu/MenuClasses.h"
 
+#include "game/menu/LockShake.h"
 #include "game/menu/Menu.h"
+#include "game/menu/TabHighlight.h"
 
 namespace zv::game {
 
 void registerMenuClasses(Registry& registry) {
   registry.add<Menu>("Menu");
+  registry.add<LockShake>("LockShake");
+  registry.add<TabHighlight>("TabHighlight");
 }
 
 }  // namespace zv::game

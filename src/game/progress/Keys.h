@@ -57,6 +57,10 @@ inline constexpr std::string_view kMoregameok = "moregameok";
 inline constexpr std::string_view kInstapara = "instapara";
 inline constexpr std::string_view kYoutubepara = "youtubepara";
 
+// The controls hint of a mode's first level: 1 once it was shown (see ControlsHint).
+inline constexpr std::string_view kHintpark = "hintpark";
+inline constexpr std::string_view kHintdrift = "hintdrift";
+
 inline constexpr int kLevelCount = 18;  // parking and drift levels each
 
 // A numbered key: numbered("bwheel", 7) is "bwheel7"; numbered("dr", 4, "p") is "dr4p".

@@ -9,6 +9,7 @@
 #include "engine/ui/Widgets.h"
 #include "vehicle/CarController.h"
 #include "vehicle/VehicleSettings.h"
+#include "vehicle/controls/Speedometer.h"
 
 namespace zv {
 
@@ -70,7 +71,7 @@ float DrivingControls::wheelSteer() {
   float dt = static_cast<float>(engine().time().deltaTime);
   if (!wheel || !wheel->activeInHierarchy()) {
     wheelTouch_ = -1;
-    wheelAngle_ = 0;
+    wheelAngle_ = shownAngle_ = 0;
     return 0;
   }
   Rect r = screenRect(*wheel);
@@ -84,6 +85,7 @@ float DrivingControls::wheelSteer() {
       if (nt.phase == TouchPhase::Began && r.contains(nt.position) && !engine().ui().touchOnUi(nt.id)) {
         wheelTouch_ = nt.id;
         grabAngle_ = fingerAngle(nt.position);
+        wheelAngle_ = shownAngle_;  // the drag goes on from where the wheel shows
         t = &nt;
         break;
       }
@@ -98,7 +100,10 @@ float DrivingControls::wheelSteer() {
     float back = wheelReturnSpeed * dt;
     wheelAngle_ = std::fabs(wheelAngle_) <= back ? 0 : wheelAngle_ - std::copysign(back, wheelAngle_);
   }
-  if (auto* img = wheel->getComponent<Image>()) img->rotation = wheelAngle_;
+  // Let go, the wheel shows the car's own steering, whoever steers it (keys, pad, tilt, a script).
+  const CarController* steered = wheelTouch_ >= 0 ? nullptr : targetCar();
+  shownAngle_ = steered ? clampTo(steered->input.steer, -1.0f, 1.0f) * maxWheelAngle : wheelAngle_;
+  if (auto* img = wheel->getComponent<Image>()) img->rotation = shownAngle_;
   return wheelAngle_ / maxWheelAngle;
 }
 
@@ -155,7 +160,7 @@ void DrivingControls::lateUpdate() {
 void DrivingControls::onDisable() {
   // Hidden controls (pause panel, count-down) let go of everything they held.
   wheelTouch_ = -1;
-  wheelAngle_ = 0;
+  wheelAngle_ = shownAngle_ = 0;
   digitalSteer_ = 0;
   input_ = {};
   if (CarController* c = lastCar_.get()) c->setDriverInput(input_);
@@ -163,6 +168,7 @@ void DrivingControls::onDisable() {
 
 void registerDrivingControlClasses(Registry& registry) {
   registry.add<DrivingControls>("DrivingControls");
+  registry.add<Speedometer>("Speedometer");
 }
 
 }  // namespace zv

@@ -23,7 +23,7 @@ class Registry;
 class DrivingControls : public Component {
  public:
   Ref<GameObject> car;            // the car to drive; empty: the player's car
-  Ref<GameObject> steeringWheel;  // an Image, turned as the wheel turns
+  Ref<GameObject> steeringWheel;  // an Image, turned with the finger, else with the car's steering
   Ref<GameObject> leftButton, rightButton, gasButton, brakeButton, handbrakeButton;
   Ref<GameObject> tiltPanel;     // shown in tilt mode (a hint), optional
   float maxWheelAngle = 180;     // degrees of wheel turn for full lock
@@ -34,7 +34,8 @@ class DrivingControls : public Component {
 
   // What the controls asked for this frame (also sent to the car).
   const DriveInput& input() const { return input_; }
-  float wheelAngle() const { return wheelAngle_; }  // degrees, positive clockwise
+  float wheelAngle() const { return wheelAngle_; }       // degrees, positive clockwise
+  float shownWheelAngle() const { return shownAngle_; }  // degrees: the car's steering once let go
 
   void lateUpdate() override;
   void onDisable() override;
@@ -50,6 +51,7 @@ class DrivingControls : public Component {
   DriveInput input_;
   Ref<CarController> lastCar_;  // the car driven last, let go of when the controls hide
   float wheelAngle_ = 0;        // degrees
+  float shownAngle_ = 0;        // degrees, as drawn
   float grabAngle_ = 0;         // degrees: finger angle when the drag last moved
   int wheelTouch_ = -1;         // touch id holding the wheel
   float digitalSteer_ = 0;      // buttons / keys, ramped

@@ -1,5 +1,5 @@
 # Collisions: each throws away the drift in progress and turns both labels red for 0.5 s; a crash
-# counts only outside the 3 s grace after the last one, and the third loses the level.
+# counts only outside the 3 s grace after the last one, and the third loses the level with "3 crashes".
 wait 1
 pref drlevels = 2
 load drift
@@ -56,7 +56,9 @@ expect field DriftManager.gameoverf == true
 expect log "gameover"
 expect active @CanvasOver
 expect hidden @CanvasFinish
-expect text @HUD/CrashBox/Crash == "0/3"
+# The panel says why, and the label keeps the count that lost (the counter itself starts again).
+expect text @HUD/CrashBox/Crash == "3/3"
+expect text @CanvasOver/Why == "3 crashes"
 expect field DriftManager.crash == 0
 expect field CarController.canControl == false
 expect field CarController.engineRunning == false

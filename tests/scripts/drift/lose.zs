@@ -20,6 +20,7 @@ expect field DriftManager.currentDriftPoint == 0
 expect text @HUD/ClockBox/Clock == "0"
 expect active @CanvasOver
 expect field DriftManager.phase == "lost"
+expect text @CanvasOver/Why == "time is up"
 wait 2
 expect ad banner
 drift off
@@ -45,6 +46,7 @@ wait 1
 place @Player(Drift) at @fail
 frames 3
 expect field DriftManager.gameoverf == true
+expect text @CanvasOver/Why == "off the course"
 drift off
 frames 2
 expect field DriftManager.totalDriftPoint == 0

@@ -30,7 +30,10 @@ expect active @CanvasOver
 expect hidden @CanvasFinish
 expect field ParkManager.gameoverf == true
 expect field CarController.canControl == false
-expect text @HudCanvas/Hud/Hits/Count == "0/2"
+# The panel says why and keeps the count that lost, though the counter starts again behind it.
+expect text @HudCanvas/Hud/Hits/Count == "2/2"
+expect text @CanvasOver/Box/Sub == "two hits"
+expect field ParkManager.crash == 0
 expect log "gameover"
 # Lost: the slot no longer reacts to the car coming in.
 place @Player(Drift) -1.6 0 -16 0

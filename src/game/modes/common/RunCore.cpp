@@ -55,6 +55,8 @@ void RunCore::beginRun() {
   crashed = false;
   reward_ = 0;
   paidAgain_ = false;
+  reason_.clear();
+  lostCount_ = 0;
   setShown(CanvasOver, false);
   setShown(CanvasFinish, false);
   if (gamemusic) gamemusic->play();
@@ -74,9 +76,11 @@ bool RunCore::countHit() {
 }
 
 void RunCore::stepHitClock(float dt) {
-  if (crash != labelCount_) {
-    labelCount_ = crash;
-    label_ = std::to_string(crash) + "/" + std::to_string(rules_.hitLimit);
+  // The lost panel shows the count that lost the run, not the count started again behind it.
+  const int shown = gameoverf ? lostCount_ : crash;
+  if (shown != labelCount_) {
+    labelCount_ = shown;
+    label_ = std::to_string(shown) + "/" + std::to_string(rules_.hitLimit);
   }
   if (LifeLabel) LifeLabel->text = label_;
   if (crashed) {
@@ -90,7 +94,7 @@ void RunCore::stepHitClock(float dt) {
 
 bool RunCore::checkHitLimit() {
   if (rules_.hitLimit <= 0 || crash < rules_.hitLimit) return false;
-  lose();
+  lose(rules_.hitLimitReason);
   crash = 0;
   return true;
 }
@@ -120,8 +124,11 @@ void RunCore::win() {
   if (rules_.bannerOnFinish) showBanner();
 }
 
-void RunCore::lose() {
+void RunCore::lose(std::string_view why) {
   engine().log().write("gameover");
+  lostCount_ = crash;
+  reason_ = why;
+  if (reasonText) reasonText->text = reason_;
   if (gamemusic) gamemusic->stop();
   gameoverf = true;
   phase_ = RunPhase::Lost;

@@ -48,16 +48,18 @@ enum class RunPhase { Countdown, Driving, Finished, Lost, Continued };
 const char* phaseName(RunPhase phase);
 
 struct RunRules {
-  int hitLimit = 0;             // the counted hit that reaches this loses the run; 0: hits never lose
-  float hitGrace = 3;           // s after a counted hit in which further contacts count nothing
-  bool hitsAfterFinish = true;  // a won run still counts hits (and can still be lost by them)
-  bool bannerOnFinish = true;   // the banner shows on the finish panel as well as on the lost one
-  std::string_view levelKey;    // progress key of the level being played; empty in modes without levels
+  int hitLimit = 0;                 // the counted hit that reaches this loses the run; 0: hits never lose
+  float hitGrace = 3;               // s after a counted hit in which further contacts count nothing
+  bool hitsAfterFinish = true;      // a won run still counts hits (and can still be lost by them)
+  bool bannerOnFinish = true;       // the banner shows on the finish panel as well as on the lost one
+  std::string_view levelKey;        // progress key of the level being played; empty in modes without levels
+  std::string_view hitLimitReason;  // why the run ended when the hits reached the limit ("two hits")
 };
 
 class RunCore : public Component {
  public:
-  Ref<Text> LifeLabel;  // the hit count against the limit, "1/3"
+  Ref<Text> LifeLabel;   // the hit count against the limit, "1/3"; keeps the losing count while lost
+  Ref<Text> reasonText;  // on the lost panel: why the run ended
   Ref<GameObject> CanvasOver;
   Ref<GameObject> CanvasFinish;
   bool gameoverf = false;  // the run is lost
@@ -84,6 +86,8 @@ class RunCore : public Component {
   bool payAgain(int32_t amount);
   // What the win paid (0 before a win, or when nothing was paid).
   int32_t reward() const { return reward_; }
+  // Why the last loss happened (empty before one).
+  const std::string& reason() const { return reason_; }
 
  protected:
   explicit RunCore(RunRules rules) : rules_(rules) {}
@@ -104,7 +108,7 @@ class RunCore : public Component {
   bool checkHitLimit();
   // The end-of-run steps. Both may run again in a later state (a hit after the finish loses it).
   void win();
-  void lose();
+  void lose(std::string_view why);
   // Credits the player and remembers the amount as the run's reward.
   void pay(int32_t amount);
   // Remembers the reward that someone else (a result display) pays.
@@ -120,12 +124,17 @@ class RunCore : public Component {
   bool paidAgain_ = false;
   std::string label_;  // the hit label's text, rebuilt only when the count changes
   int labelCount_ = -1;
+  int lostCount_ = 0;  // the hits when the run was last lost: the label shows it while lost
+  std::string reason_;
 };
 
 // The read-only field "phase" a mode's controller adds to its own (for scripts and the offers' checks).
+// With it the lost panel's label and the read-only "reason".
 template <typename T>
 void describeRunPhase(ClassBuilder<T>& b) {
   b.readOnly("phase", [](const T& run) { return std::string(phaseName(run.phase())); });
+  b.field("reasonText", &T::reasonText);
+  b.readOnly("reason", [](const T& run) { return run.reason(); });
 }
 
 }  // namespace zv::game

@@ -98,7 +98,7 @@ void DriftManager::GameOverController() {
     // Time ran out mid-slide: that drift still counts.
     if (carDrifting()) bank();
     time = 0;
-    GameOver();
+    GameOver(kReasonTimeUp);
   }
   if (object().position().y < kFallHeight) engine().teleport(object(), {kRespawnX, kRespawnY, kRespawnZ});
 }
@@ -119,7 +119,7 @@ Routine DriftManager::TextColor(double waitTime) {
 
 void DriftManager::onTriggerEnter(GameObject& other) {
   if (other.name() == "fail" && !col_) {
-    GameOver();
+    GameOver(kReasonOffCourse);
   } else if (other.name() == "Finish" && !gameoverf && !finishf) {
     col_ = true;
     Finish();

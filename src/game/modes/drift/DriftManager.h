@@ -34,7 +34,11 @@ class DriftManager : public RunCore {
                                    .hitGrace = 3,
                                    .hitsAfterFinish = false,
                                    .bannerOnFinish = false,
-                                   .levelKey = keys::kDrlevels};
+                                   .levelKey = keys::kDrlevels,
+                                   .hitLimitReason = "3 crashes"};
+  // Why a level was lost, as the lost panel says it (the crash reason is in kRules).
+  static constexpr std::string_view kReasonOffCourse = "off the course";
+  static constexpr std::string_view kReasonTimeUp = "time is up";
 
   DriftManager() : RunCore(kRules) {}
 
@@ -64,7 +68,7 @@ class DriftManager : public RunCore {
   void GameOverController();
   void AddDriftPoint() { currentDriftPoint += pointCoefficient * 2; }
   Routine TextColor(double waitTime);
-  void GameOver() { lose(); }
+  void GameOver(std::string_view why) { lose(why); }
   void Finish();
   bool carDrifting() const;
   void bank();

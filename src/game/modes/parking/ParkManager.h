@@ -22,7 +22,8 @@ namespace zv::game {
 class ParkManager : public RunCore {
  public:
   // The second counted hit loses the run; a counted hit opens 3 s in which contacts do not count.
-  static constexpr RunRules kRules{.hitLimit = 2, .hitGrace = 3, .levelKey = keys::kPrklevels};
+  static constexpr RunRules kRules{
+      .hitLimit = 2, .hitGrace = 3, .levelKey = keys::kPrklevels, .hitLimitReason = "two hits"};
   static constexpr float kHoldSeconds = 3;     // s in both triggers to park
   static constexpr float kParkedHold = 1000;   // `say` after the finish, never reached again
   static constexpr float kSignalDelay = 0.7f;  // s of fixed steps at full lock before blinking

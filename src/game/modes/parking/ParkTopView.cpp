@@ -1,8 +1,10 @@
 #include "game/modes/parking/ParkTopView.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/graphics/Graphics.h"
 #include "vehicle/CarController.h"
 #include "vehicle/VehicleSettings.h"
 
@@ -23,10 +25,30 @@ void ParkTopView::lateUpdate() {
   }
   CarController* car = car_.get();
   if (!car) return;
+  if (!slot_ || !slot_->activeInHierarchy()) {
+    GameObject* found = world().find("Slot");
+    slot_ = found ? found->shared_from_this() : Ref<GameObject>();
+  }
   const GameObject& o = car->object();
   const Vec3 f = o.forward();
   const float yaw = std::atan2(f.x, f.z) * kRadToDeg;
-  topCamera->setPosition(o.position() + Vec3{0, height, 0});
+  Vec3 centre = o.position();
+  float h = height;
+  if (GameObject* slot = slot_.get()) {
+    // The picture turns with the car: the car-to-slot offset along the car is the picture's height,
+    // across it the width (a 16:9 screen).
+    const Vec3 d = slot->position() - o.position();
+    const Vec3 right{f.z, 0, -f.x};
+    const float along = std::fabs(d.x * f.x + d.z * f.z), across = std::fabs(dot(d, right));
+    auto* cam = topCamera->getComponent<Camera>();
+    const float halfTan = std::tan((cam ? cam->fov : 50) * 0.5f * kDegToRad);
+    const float need =
+        std::max((along * 0.5f + margin) / halfTan, (across * 0.5f + margin) / (halfTan * 16 / 9));
+    h = std::clamp(need, height, std::max(height, maxHeight));
+    centre = o.position() + d * 0.5f;
+  }
+  viewHeight_ = h;
+  topCamera->setPosition(Vec3{centre.x, o.position().y + h, centre.z});
   topCamera->setRotation(Quat::euler({90, yaw, 0}));
 }
 

@@ -3,6 +3,8 @@
 // points up the screen, for judging the gap to the lines and the cars around. `toggle` shows or hides
 // it over the chase camera (it draws on top by its camera depth). Sits on an object that is always
 // shown, such as its button.
+// While the level's slot (the shown object named "Slot") is far, the camera centres between the car
+// and the slot and rises until both are in the picture, so the view shows where to go from the start.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Registry.h"
@@ -16,7 +18,9 @@ namespace zv::game {
 class ParkTopView : public Component {
  public:
   Ref<GameObject> topCamera;
-  float height = 16;  // m above the car
+  float height = 16;     // m above the car, the least height
+  float maxHeight = 70;  // m, the most it rises to keep the slot in view
+  float margin = 6;      // m kept round the car and the slot at the picture's edges
 
   void toggle();
   void lateUpdate() override;
@@ -24,11 +28,16 @@ class ParkTopView : public Component {
   static void describe(ClassBuilder<ParkTopView>& b) {
     b.field("topCamera", &ParkTopView::topCamera);
     b.field("height", &ParkTopView::height).min(1);
+    b.field("maxHeight", &ParkTopView::maxHeight).min(1);
+    b.field("margin", &ParkTopView::margin).min(0);
     b.op("toggle", &ParkTopView::toggle);
+    b.readOnly("viewHeight", [](const ParkTopView& v) { return v.viewHeight_; });
   }
 
  private:
   Ref<CarController> car_;  // the player's car, looked up again once it is gone or hidden
+  float viewHeight_ = 0;    // m above the car, as last placed
+  Ref<GameObject> slot_;    // the shown slot, looked up again once it is gone or hidden
 };
 
 }  // namespace zv::game

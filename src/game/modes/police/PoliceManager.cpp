@@ -44,7 +44,7 @@ void PoliceManager::fixedUpdate() {
     if (healthtex) healthtex->text = whole(health);
     if (healthslider) healthslider->value = health;
     if (patlamafx) patlamafx->setActive(true);
-    lose();  // "gameover" in the log, the car stopped, the game-over panel, the banner
+    lose("busted");  // "gameover" in the log, the car stopped, the game-over panel, the banner
     endChase();
     return;
   }

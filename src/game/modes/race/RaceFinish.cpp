@@ -50,7 +50,7 @@ void RaceFinish::endRace(bool won) {
     win();
     if (raceTime_) raceTime_->say = false;
   } else {
-    lose();
+    lose("a racer finished first");
   }
   setShown(Camkapa, false);
   setShown(Canvaskapa, false);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Registry.h"
+#include "engine/ui/Widgets.h"
 #include "game/modes/common/RunCore.h"
 #include "game/progress/Keys.h"
 #include "helpers/TestEngine.h"
@@ -13,7 +14,9 @@ namespace {
 // A mode with no car and no scene contract: it only forwards to the core.
 class TestRun : public RunCore {
  public:
-  TestRun() : RunCore(RunRules{.hitLimit = 2, .hitGrace = 3, .hitsAfterFinish = false}) {}
+  TestRun()
+      : RunCore(
+            RunRules{.hitLimit = 2, .hitGrace = 3, .hitsAfterFinish = false, .hitLimitReason = "two hits"}) {}
   void start() override { beginRun(); }
   void update() override {
     stepHitClock(static_cast<float>(engine().time().dt()));
@@ -39,14 +42,19 @@ class RunCoreTest : public ::testing::Test {
     t.engine.registry().add<TestRun>("TestRun");
     EXPECT_TRUE(t.scene(R"js({"name": "s", "objects": [
         {"name": "Over", "active": false}, {"name": "Done", "active": false},
+        {"name": "Hits", "components": [{"class": "Text"}]}, {"name": "Why", "components": [{"class": "Text"}]},
         {"name": "Car", "components": [{"class": "TestRun"}]}]})js"));
     run = t.find("Car")->getComponent<TestRun>();
     run->CanvasOver = t.find("Over")->shared_from_this();
     run->CanvasFinish = t.find("Done")->shared_from_this();
+    run->LifeLabel = t.find("Hits")->getRef<Text>();
+    run->reasonText = t.find("Why")->getRef<Text>();
     t.frames(1);
   }
   void hit() { run->onCollisionEnter(Contact{}); }
   int paras() { return t.engine.store().readInt(keys::kParas); }
+  std::string hitsLabel() { return t.find("Hits")->getComponent<Text>()->text; }
+  std::string whyLabel() { return t.find("Why")->getComponent<Text>()->text; }
 
   test::TestEngine t;
   TestRun* run = nullptr;
@@ -63,7 +71,10 @@ TEST_F(RunCoreTest, HitsInsideTheGraceCountOnceAndTheLimitLoses) {
   t.frames(1);
   EXPECT_EQ(run->phase(), RunPhase::Lost);
   EXPECT_TRUE(run->gameoverf);
-  EXPECT_EQ(run->crash, 0);  // counted again from nothing after the loss
+  EXPECT_EQ(run->crash, 0);       // counted again from nothing after the loss
+  EXPECT_EQ(hitsLabel(), "2/2");  // ...but the lost panel keeps the count that lost it
+  EXPECT_EQ(run->reason(), "two hits");
+  EXPECT_EQ(whyLabel(), "two hits");
   EXPECT_EQ(run->lostSteps, 1);
   EXPECT_TRUE(t.find("Over")->activeSelf());
   EXPECT_FALSE(t.find("Done")->activeSelf());
@@ -85,6 +96,8 @@ TEST_F(RunCoreTest, ContinueOnlyALostRun) {
   EXPECT_EQ(run->crash, 1);
   EXPECT_EQ(run->continuedSteps, 1);
   EXPECT_FALSE(t.find("Over")->activeSelf());
+  t.frames(1);
+  EXPECT_EQ(hitsLabel(), "1/2");  // driving again: the live count
 
   // An offer that works on the fields instead moves the phase the same way.
   t.frames(181);
