@@ -57,11 +57,23 @@ void RouteDriver::start() {
 }
 
 void RouteDriver::rebuildPath() {
-  // Every step: game code may move the markers. The path keeps its storage, so this allocates once.
+  // Game code may move the markers, so the path is checked every step; it is made again only when a
+  // marker moved (its world transform was worked out anew), came or went, or the loop flag changed.
+  bool same = pathLoop_ == loop && static_cast<int>(pathFrom_.size()) == count();
+  for (int i = 0; same && i < count(); ++i) {
+    const GameObject* m = marker(i);
+    same = pathFrom_[static_cast<size_t>(i)] == std::pair{m, m ? m->worldVersion() : 0u};
+  }
+  if (same) return;
+  pathLoop_ = loop;
+  pathFrom_.clear();
   path_.clear();
   path_.setLoop(loop);
-  for (int i = 0; i < count(); ++i)
-    if (GameObject* m = marker(i)) path_.add(driver::flat(m->position()));
+  for (int i = 0; i < count(); ++i) {
+    GameObject* m = marker(i);
+    pathFrom_.emplace_back(m, m ? m->worldVersion() : 0u);
+    if (m) path_.add(driver::flat(m->position()));
+  }
 }
 
 bool RouteDriver::passed(Vec3 pos) const {

@@ -5,6 +5,8 @@
 // passes or holds back behind cars in its way, and backs out when it is stuck. Markers are
 // `markers`, or else the children of `route` in order; they may move while it drives (a racing line
 // rewritten by game code). Drives through the CarController on the same object, like the player.
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -57,7 +59,9 @@ class RouteDriver : public Component {
   Vec3 aimPoint(Vec3 pos, float reach) const;
 
   CarController* car_ = nullptr;
-  driver::DrivePath path_;  // through the markers, in order
+  driver::DrivePath path_;                                        // through the markers, in order
+  std::vector<std::pair<const GameObject*, uint32_t>> pathFrom_;  // each marker and its transform version
+  bool pathLoop_ = false;
   driver::StuckRecovery stuck_;
   driver::TrafficWatch traffic_;
 };

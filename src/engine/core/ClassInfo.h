@@ -71,6 +71,9 @@ struct ClassInfo {
   std::function<std::shared_ptr<Component>()> make;
   std::vector<FieldInfo> fields;
   std::vector<OpInfo> ops;
+  // Whether the class has a step of its own: the world's walks skip the components that would only
+  // run the empty one (most of a level is renderers and colliders). Unknown: assume it has.
+  bool fixedSteps = true, frameSteps = true, lateSteps = true;
 
   const FieldInfo* field(const std::string& n) const {
     for (auto& f : fields)

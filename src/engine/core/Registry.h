@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 
@@ -120,6 +121,11 @@ class Registry {
     info->name = name;
     info->type = typeid(T);
     info->make = [] { return std::static_pointer_cast<Component>(std::make_shared<T>()); };
+    // A step the class (or a base below Component) declares has that class's member type.
+    using Step = void (Component::*)();
+    info->fixedSteps = !std::is_same_v<decltype(&T::fixedUpdate), Step>;
+    info->frameSteps = !std::is_same_v<decltype(&T::update), Step>;
+    info->lateSteps = !std::is_same_v<decltype(&T::lateUpdate), Step>;
     ClassBuilder<T> b(*info);
     if constexpr (requires { T::describe(b); }) T::describe(b);
     return insert(std::move(info));

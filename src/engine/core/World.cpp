@@ -128,27 +128,46 @@ void World::runPendingStarts() {
   pendingStart_.clear();
 }
 
-// The walks take the count first: components added during a walk wait for the next one.
+// The walks take the count first: components added during a walk wait for the next one. Each walk
+// goes over the components whose class has that step, in order of adoption; the lists are made again
+// at the start of a walk after components came or went.
+void World::refreshStepLists() {
+  if (stepListsGeneration_ == componentGeneration_) return;
+  stepListsGeneration_ = componentGeneration_;
+  fixedSteppers_.clear();
+  frameSteppers_.clear();
+  lateSteppers_.clear();
+  for (Component* c : components_) {
+    const ClassInfo* info = c->info_;
+    if (!info || info->fixedSteps) fixedSteppers_.push_back(c);
+    if (!info || info->frameSteps) frameSteppers_.push_back(c);
+    if (!info || info->lateSteps) lateSteppers_.push_back(c);
+  }
+}
+
 void World::fixedUpdate() {
-  size_t n = components_.size();
+  refreshStepLists();
+  size_t n = fixedSteppers_.size();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
+    Component* c = fixedSteppers_[i];
     if (c->enableCalled_ && c->started_ && !c->destroyed_) c->fixedUpdate();
   }
 }
 
 void World::update() {
-  size_t n = components_.size();
+  refreshStepLists();
+  size_t n = frameSteppers_.size();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
+    Component* c = frameSteppers_[i];
     if (c->enableCalled_ && c->started_ && !c->destroyed_) c->update();
   }
 }
 
 void World::lateUpdate() {
-  size_t n = components_.size();
+  refreshStepLists();
+  size_t n = lateSteppers_.size();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
+    Component* c = lateSteppers_[i];
     if (c->enableCalled_ && c->started_ && !c->destroyed_) c->lateUpdate();
   }
 }

@@ -96,6 +96,7 @@ class World {
   void disableComponent(Component& c);
   void collectSubtree(GameObject& o, std::vector<GameObject*>& out) const;
   void removeNow(GameObject& o);
+  void refreshStepLists();
 
   Engine& engine_;
   const Registry& registry_;
@@ -111,6 +112,8 @@ class World {
   std::vector<PendingRemoval> removals_;
   bool dirtyComponents_ = false;
   uint64_t componentGeneration_ = 0;
+  uint64_t stepListsGeneration_ = ~uint64_t{0};
+  std::vector<Component*> fixedSteppers_, frameSteppers_, lateSteppers_;
   uint64_t lookupGeneration_ = 0;
 };
 

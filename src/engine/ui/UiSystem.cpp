@@ -74,9 +74,18 @@ void UiSystem::process(World& world, const Input& input) {
     if (ScrollView* v = topmostAt<ScrollView>(world, input.wheelPosition())) v->wheel(input.wheel());
   // A field focused from a script or hidden with its panel follows its own flag.
   if (InputField* f = focused_.get(); f && (!f->focused || !f->object().activeInHierarchy())) focus(nullptr);
-  if (!focused_)
-    for (InputField* f : world.findObjectsOfType<InputField>())
-      if (f->focused) focus(f);
+  if (!focused_) {
+    // The shown fields, found again only when something was shown, hidden, added or removed: a
+    // walk of every component each frame would cost more than the rest of the UI.
+    if (fieldsLookup_ != world.lookupGeneration()) {
+      fieldsLookup_ = world.lookupGeneration();
+      fields_.clear();
+      for (InputField* f : world.findObjectsOfType<InputField>())
+        fields_.push_back(f->object().getRef<InputField>());
+    }
+    for (const Ref<InputField>& ref : fields_)
+      if (InputField* f = ref.get(); f && f->focused) focus(f);
+  }
   for (auto& t : input.touches()) {
     auto press =
         std::find_if(presses_.begin(), presses_.end(), [&](const Press& p) { return p.touchId == t.id; });

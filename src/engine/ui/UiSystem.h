@@ -2,6 +2,7 @@
 // Touch handling for the UI model: a finger that goes down on a shown, usable button and comes up
 // still on it presses it. Only buttons take touches; the topmost one under the finger (highest
 // canvas sort order, then latest in scene order) gets it. Hidden objects take no input.
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -47,6 +48,8 @@ class UiSystem {
   };
   void focus(InputField* field);
   Ref<InputField> focused_;
+  std::vector<Ref<InputField>> fields_;  // shown text fields
+  uint64_t fieldsLookup_ = ~uint64_t{0};
   std::vector<Press> presses_;
   bool blocked_ = false;
   int keepOrder_ = std::numeric_limits<int>::max();
