@@ -52,6 +52,7 @@ class Component {
   const ClassInfo& classInfo() const { return *info_; }
 
   bool enabled() const { return enabled_; }
+  bool destroyed() const { return destroyed_; }
   void setEnabled(bool enabled);
   bool isActiveAndEnabled() const;
   bool awoken() const { return awoken_; }

@@ -92,9 +92,9 @@ void VisibilitySystem::lateStep() {
   bounds_.resize(renderers_.size());
   for (size_t i = 0; i < renderers_.size(); ++i) {
     MeshRenderer* r = renderers_[i];
+    const GameObject& o = r->object();
     bool seen = false;
-    if (cam && r->isActiveAndEnabled()) {
-      const GameObject& o = r->object();
+    if (cam && r->enabled() && !r->destroyed() && o.activeInHierarchy()) {
       Bounds& b = bounds_[i];
       if (b.version != o.worldVersion() || !(b.size == r->size)) {
         Vec3 s = lossyScale(o);

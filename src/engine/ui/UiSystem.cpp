@@ -75,16 +75,16 @@ void UiSystem::process(World& world, const Input& input) {
   // A field focused from a script or hidden with its panel follows its own flag.
   if (InputField* f = focused_.get(); f && (!f->focused || !f->object().activeInHierarchy())) focus(nullptr);
   if (!focused_) {
-    // The shown fields, found again only when something was shown, hidden, added or removed: a
-    // walk of every component each frame would cost more than the rest of the UI.
-    if (fieldsLookup_ != world.lookupGeneration()) {
-      fieldsLookup_ = world.lookupGeneration();
+    // The text fields, found again only when components came or went: a walk of every component
+    // each frame would cost more than the rest of the UI.
+    if (fieldsLookup_ != world.componentGeneration()) {
+      fieldsLookup_ = world.componentGeneration();
       fields_.clear();
-      for (InputField* f : world.findObjectsOfType<InputField>())
-        fields_.push_back(f->object().getRef<InputField>());
+      for (const auto& o : world.objects())
+        if (o->getComponent<InputField>()) fields_.push_back(o->getRef<InputField>());
     }
     for (const Ref<InputField>& ref : fields_)
-      if (InputField* f = ref.get(); f && f->focused) focus(f);
+      if (InputField* f = ref.get(); f && f->focused && f->object().activeInHierarchy()) focus(f);
   }
   for (auto& t : input.touches()) {
     auto press =

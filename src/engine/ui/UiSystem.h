@@ -48,7 +48,7 @@ class UiSystem {
   };
   void focus(InputField* field);
   Ref<InputField> focused_;
-  std::vector<Ref<InputField>> fields_;  // shown text fields
+  std::vector<Ref<InputField>> fields_;  // every text field of the scene
   uint64_t fieldsLookup_ = ~uint64_t{0};
   std::vector<Press> presses_;
   bool blocked_ = false;

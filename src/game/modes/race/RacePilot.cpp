@@ -49,6 +49,7 @@ bool RacePilot::prepare() {
   auto* circuit = world().findObjectOfType<RaceCircuit>();
   if (!circuit || circuit->lap().corners.empty()) return false;
   route_ = raceRoute(raceTrack(), circuit->lap(), circuit->lane(), 0, kStep);
+  for (GameObject* other : world().findWithTag("Racer")) racers_.emplace_back(other->shared_from_this());
   curvature_.assign(route_.size(), 0);
   // Over a few points either side: the road is a chain of straight slices, and the turn at a single
   // joint would read as a far tighter corner than the arc it stands for.
@@ -71,7 +72,9 @@ bool RacePilot::prepare() {
 float RacePilot::passingSide(float speed) const {
   const Vec3 pos = object().position();
   const float reach = kPassLook + speed * 0.6f;  // m
-  for (GameObject* other : world().findWithTag("Racer")) {
+  for (const Ref<GameObject>& ref : racers_) {
+    const GameObject* other = ref.get();
+    if (!other || !other->activeInHierarchy()) continue;
     Vec3 d = other->position() - pos;
     float ahead = dot(d, object().forward()), side = dot(d, object().right());
     if (ahead > 3 && ahead < reach && std::abs(side) < kPassWidth)

@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Registry.h"
 
 namespace zv {
@@ -42,7 +43,8 @@ class RacePilot : public Component {
   float allowedSpeed() const;  // m/s
   float passingSide(float speed) const;
   std::vector<Vec3> route_;
-  std::vector<float> curvature_;  // 1/m at each route point
+  std::vector<float> curvature_;         // 1/m at each route point
+  std::vector<Ref<GameObject>> racers_;  // the cars it may pass, found once
   size_t nearest_ = 0;
   float stuckFor_ = 0;  // s at a standstill with the throttle open
   float backFor_ = 0;   // s of reversing left
