@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/ui/UiFocus.h"
 #include "engine/ui/Widgets.h"
 
 namespace zv {
@@ -30,6 +31,8 @@ class UiSystem {
   bool blocked() const { return blocked_; }
   // True if a finger is on a button or slider this frame (driving controls ignore such fingers).
   bool touchOnUi(int touchId) const;
+  // The keyboard and pad focus on the same buttons.
+  const UiFocus& focus() const { return focus_; }
 
  private:
   // Reference pixels a finger must move before a press on a button in a scroll view becomes a drag.
@@ -43,6 +46,7 @@ class UiSystem {
     Vec2 start;  // where the finger went down
   };
   std::vector<Press> presses_;
+  UiFocus focus_;
   bool blocked_ = false;
   int keepOrder_ = std::numeric_limits<int>::max();
 };
