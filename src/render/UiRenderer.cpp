@@ -101,7 +101,7 @@ void UiRenderer::drawFocus(const Button& focused, Clip all, Batch2D& batch) {
   setClip(all, batch);
   Rect r = toWindow(screenRect(focused.object()));
   // A bright ring with a dark rim reads on light and dark buttons alike.
-  float gap = 6 * box_.scale, t = std::max(2.0f, 6 * box_.scale), rim = std::max(1.0f, 2 * box_.scale);
+  float gap = 7 * box_.scale, t = std::max(2.0f, 7 * box_.scale), rim = std::max(1.0f, 3 * box_.scale);
   auto frame = [&](Rect q, float w, Color c) {
     batch.rect(q.x, q.y, q.x + q.w, q.y + w, c);
     batch.rect(q.x, q.y + q.h - w, q.x + q.w, q.y + q.h, c);
@@ -110,7 +110,8 @@ void UiRenderer::drawFocus(const Button& focused, Clip all, Batch2D& batch) {
   };
   Rect ring{r.x - gap - t, r.y - gap - t, r.w + 2 * (gap + t), r.h + 2 * (gap + t)};
   frame({ring.x - rim, ring.y - rim, ring.w + 2 * rim, ring.h + 2 * rim}, rim, {0.05f, 0.05f, 0.08f, 0.9f});
-  frame(ring, t, {1.0f, 235 / 255.0f, 4 / 255.0f, 1});
+  frame(ring, t, Color::white());
+  frame({ring.x + t, ring.y + t, ring.w - 2 * t, ring.h - 2 * t}, rim, {0.05f, 0.05f, 0.08f, 0.9f});
 
   // While the keys drive the menu, the bottom edge says which keys do what, with the pad's names.
   // Built once, from the pad's own button names.
