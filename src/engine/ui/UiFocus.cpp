@@ -60,11 +60,11 @@ int UiFocus::pick(const std::vector<Rect>& rects, int from, FocusMove move) {
   int best = -1;
   bool bestInLine = false;
   float bestScore = 0;
+  bool horizontal = move == FocusMove::Left || move == FocusMove::Right;
   for (size_t i = 0; i < rects.size(); ++i) {
     if (static_cast<int>(i) == from) continue;
     const Rect& r = rects[i];
     Vec2 p = r.center();
-    bool horizontal = move == FocusMove::Left || move == FocusMove::Right;
     float along = 0;
     switch (move) {
       case FocusMove::Right:
@@ -96,21 +96,18 @@ int UiFocus::pick(const std::vector<Rect>& rects, int from, FocusMove move) {
 
 int UiFocus::first(const std::vector<Rect>& rects, const std::vector<int>& ranks) {
   constexpr float kSameRow = 1;  // reference pixels between tops that still make one row
+  auto rankOf = [&](size_t i) { return i < ranks.size() ? ranks[i] : 0; };
   int best = -1;
   for (size_t i = 0; i < rects.size(); ++i) {
-    if (best < 0) {
-      best = 0;
-      continue;
+    if (best >= 0) {
+      size_t k = static_cast<size_t>(best);
+      const Rect &r = rects[i], &b = rects[k];
+      if (rankOf(i) > rankOf(k)) continue;
+      bool before =
+          rankOf(i) < rankOf(k) || r.y < b.y - kSameRow || (std::fabs(r.y - b.y) <= kSameRow && r.x < b.x);
+      if (!before) continue;
     }
-    const Rect& r = rects[i];
-    const Rect& b = rects[static_cast<size_t>(best)];
-    int rank = i < ranks.size() ? ranks[i] : 0,
-        bestRank = static_cast<size_t>(best) < ranks.size() ? ranks[static_cast<size_t>(best)] : 0;
-    if (rank != bestRank) {
-      if (rank < bestRank) best = static_cast<int>(i);
-      continue;
-    }
-    if (r.y < b.y - kSameRow || (std::fabs(r.y - b.y) <= kSameRow && r.x < b.x)) best = static_cast<int>(i);
+    best = static_cast<int>(i);
   }
   return best;
 }

@@ -2,6 +2,7 @@
 // out of reach, when the keys belong to play, and what Enter and Escape press.
 #include <gtest/gtest.h>
 
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/UiFocus.h"
 #include "engine/ui/Widgets.h"
 #include "helpers/TestEngine.h"
@@ -166,6 +167,38 @@ TEST(UiFocusMenu, PadButtonsWorkAsTheMenuKeys) {
   pad(PadButton::B);
   EXPECT_EQ(m.count().back, 1);
   EXPECT_FALSE(in.gamepad().buttons[static_cast<size_t>(PadButton::B)]);
+}
+
+TEST(UiFocusMenu, ARingedButtonInAScrolledListComesIntoView) {
+  // A 300 px high view onto a column of four 200 px buttons: the third and fourth start outside it.
+  Menu m;
+  std::string cells;
+  for (int i = 0; i < 4; ++i)
+    cells += std::string(i ? "," : "") + R"({"name": "Row)" + std::to_string(i) + R"(", "rect": [0, )" +
+             std::to_string(i * 220) +
+             R"(, 400, 200], "components": [{"class": "Button", "onClick": ["Counter.ok"]}]})";
+  ASSERT_TRUE(m.t.scene(R"({"name": "list", "objects": [
+    {"name": "Counter", "components": [{"class": "Presses"}]},
+    {"name": "Canvas", "components": [{"class": "Canvas"}], "children": [
+      {"name": "View", "rect": [100, 100, 400, 300],
+       "components": [{"class": "ScrollView", "content": "Canvas/View/Content"}],
+       "children": [{"name": "Content", "rect": [0, 0, 400, 860], "children": [)" +
+                        cells + R"(]}]}]}]})"));
+  m.t.frames(1);
+  auto& view = *m.t.find("Canvas/View")->getComponent<ScrollView>();
+  m.press(Key::Down);
+  m.press(Key::Down);
+  EXPECT_EQ(m.ringed(), "Row1");
+  EXPECT_FLOAT_EQ(view.scrollY, 120) << "row 1 was cut by the view's bottom";
+  m.press(Key::Down);
+  m.press(Key::Down);
+  EXPECT_EQ(m.ringed(), "Row3");
+  EXPECT_FLOAT_EQ(view.scrollY, 560) << "the last row's bottom at the view's bottom";
+  m.press(Key::Up);
+  m.press(Key::Up);
+  m.press(Key::Up);
+  EXPECT_EQ(m.ringed(), "Row0");
+  EXPECT_FLOAT_EQ(view.scrollY, 0);
 }
 
 TEST(InputKeySources, AKeyHeldOnKeyboardAndPadIsLetGoWhenBothLetGo) {
