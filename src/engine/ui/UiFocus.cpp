@@ -26,13 +26,16 @@ bool underCanvas(const GameObject& o) {
   return false;
 }
 
-// A panel that hides everything drawn before it: coloured, and over the whole screen.
-bool covers(const GameObject& o, const Rect& r) {
-  auto* p = o.getComponent<Panel>();
-  if (!p || !p->enabled() || p->color.a <= 0) return false;
+bool fullScreen(const Rect& r) {
   constexpr float kSlack = 0.5f;  // reference pixels
   return r.x <= kSlack && r.y <= kSlack && r.x + r.w >= Input::kReferenceWidth - kSlack &&
          r.y + r.h >= Input::kReferenceHeight - kSlack;
+}
+
+// A panel that hides everything drawn before it: coloured, and over the whole screen.
+bool covers(const GameObject& o, const Rect& r) {
+  auto* p = o.getComponent<Panel>();
+  return p && p->enabled() && p->color.a > 0 && fullScreen(r);
 }
 
 // How far apart two ranges are (0 when they overlap).
@@ -129,7 +132,8 @@ void UiFocus::visit(const GameObject& o, bool reachable) {
   }
   if (auto* b = o.getComponent<Button>(); b && b->enabled() && b->usable) {
     if (b->onClick.empty()) {
-      playKeys_ = true;
+      // A full-screen button without bindings is a dialog's shield against touches, not a control.
+      if (!fullScreen(r)) playKeys_ = true;
     } else if (reachable) {
       buttons_.push_back(o.getRef<Button>());
       rects_.push_back(r);

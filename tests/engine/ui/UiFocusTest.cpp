@@ -64,7 +64,8 @@ class Presses : public Component {
 };
 
 // A menu of three buttons in a row (the middle one locked, a hidden one beside them), a back
-// button, a held control on a lower canvas, and a full-screen cover that starts hidden.
+// button, a held control on a lower canvas, and a full-screen cover that starts hidden (with a
+// clear button of its own that only stops touches, as a dialog's backdrop does).
 struct Menu {
   test::TestEngine t;
   Menu() {
@@ -77,7 +78,8 @@ struct Menu {
          "components": [{"class": "Button", "onClick": ["Counter.other"]}]}]},
       {"name": "Screen", "components": [{"class": "Canvas", "sortOrder": 5}], "children": [
         {"name": "Cover", "active": false, "rect": [0, 0, 1920, 1080],
-         "components": [{"class": "Panel", "color": [0, 0, 0, 0.5]}], "children": [
+         "components": [{"class": "Panel", "color": [0, 0, 0, 0.5]}, {"class": "Button", "color": [0, 0, 0, 0]}],
+         "children": [
           {"name": "Left", "rect": [100, 500, 200, 100], "components": [{"class": "Button", "onClick": ["Counter.ok"]}]},
           {"name": "Locked", "rect": [400, 500, 200, 100],
            "components": [{"class": "Button", "usable": false, "onClick": ["Counter.other"]}]},
