@@ -5,6 +5,12 @@
 namespace zv::app {
 
 namespace {
+static_assert(static_cast<int>(PadButton::A) == SDL_CONTROLLER_BUTTON_A &&
+                  static_cast<int>(PadButton::Back) == SDL_CONTROLLER_BUTTON_BACK &&
+                  static_cast<int>(PadButton::LB) == SDL_CONTROLLER_BUTTON_LEFTSHOULDER &&
+                  static_cast<int>(PadButton::Right) == SDL_CONTROLLER_BUTTON_DPAD_RIGHT,
+              "the engine's pad buttons follow SDL's game controller order");
+
 float axis(Sint16 v) {
   // A small dead zone: resting sticks never read exactly zero.
   float f = v / 32767.0f;
@@ -171,12 +177,10 @@ bool InputMapper::handle(const SDL_Event& e, Input& in) {
     }
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP: {
-      GamepadState& g = in.gamepad();
-      g.connected = true;
-      bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
-      if (e.cbutton.button < g.buttons.size()) g.buttons[e.cbutton.button] = down;
-      // The pad's back button is the game's back key too.
-      if (e.cbutton.button == SDL_CONTROLLER_BUTTON_BACK) in.keyEvent(Key::Escape, down);
+      // SDL's button order is the engine's; the d-pad, A, B and Back also work as menu keys.
+      in.gamepad().connected = true;
+      if (e.cbutton.button < static_cast<int>(PadButton::Count))
+        in.padButtonEvent(static_cast<PadButton>(e.cbutton.button), e.type == SDL_CONTROLLERBUTTONDOWN);
       return true;
     }
     case SDL_CONTROLLERDEVICEADDED:
@@ -185,7 +189,7 @@ bool InputMapper::handle(const SDL_Event& e, Input& in) {
       in.gamepad().connected = true;
       return true;
     case SDL_CONTROLLERDEVICEREMOVED:
-      in.gamepad() = GamepadState{};
+      in.padRemoved();
       return true;
     case SDL_SENSORUPDATE: {
       // m/s² with gravity pointing away from the earth, device axes; the game reads g towards the

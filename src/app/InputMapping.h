@@ -3,7 +3,8 @@
 // The mouse is the primary touch (id 0, while the left button is held); SDL finger events are
 // further touches (ids from 1); keyboard keys map onto the engine's keys (arrows and WASD drive,
 // space is the handbrake, escape and the Android back key are the back key); game controllers fill
-// the gamepad state; an accelerometer gives the tilt, otherwise the left stick stands in for it.
+// the gamepad state (its d-pad, A, B and Back also work as the menu keys); an accelerometer gives the tilt,
+// otherwise the left stick stands in for it.
 #include <SDL2/SDL.h>
 
 #include <array>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -90,9 +91,37 @@ void UiRenderer::draw(World& world, const Letterbox& box, int windowW, int windo
   batch.begin(shader, Mat4::ortho(0, static_cast<float>(windowW), static_cast<float>(windowH), 0, -1, 1));
   setClip(all, batch);
   for (const GameObject* c : canvases_) drawObject(*c, Color::white(), all, batch);
+  if (const Button* f = world.engine().ui().focus().ringed()) drawFocus(*f, all, batch);
   batch.flush();
   gl::Disable(GL_SCISSOR_TEST);
   gl::Disable(GL_BLEND);
+}
+
+void UiRenderer::drawFocus(const Button& focused, Clip all, Batch2D& batch) {
+  setClip(all, batch);
+  Rect r = toWindow(screenRect(focused.object()));
+  // A bright ring with a dark rim reads on light and dark buttons alike.
+  float gap = 7 * box_.scale, t = std::max(2.0f, 7 * box_.scale), rim = std::max(1.0f, 3 * box_.scale);
+  auto frame = [&](Rect q, float w, Color c) {
+    batch.rect(q.x, q.y, q.x + q.w, q.y + w, c);
+    batch.rect(q.x, q.y + q.h - w, q.x + q.w, q.y + q.h, c);
+    batch.rect(q.x, q.y + w, q.x + w, q.y + q.h - w, c);
+    batch.rect(q.x + q.w - w, q.y + w, q.x + q.w, q.y + q.h - w, c);
+  };
+  Rect ring{r.x - gap - t, r.y - gap - t, r.w + 2 * (gap + t), r.h + 2 * (gap + t)};
+  frame({ring.x - rim, ring.y - rim, ring.w + 2 * rim, ring.h + 2 * rim}, rim, {0.05f, 0.05f, 0.08f, 0.9f});
+  frame(ring, t, Color::white());
+  frame({ring.x + t, ring.y + t, ring.w - 2 * t, ring.h - 2 * t}, rim, {0.05f, 0.05f, 0.08f, 0.9f});
+
+  // While the keys drive the menu, the bottom edge says which keys do what, with the pad's names.
+  // Built once, from the pad's own button names.
+  static const std::string kHint = "ARROWS / D-PAD  move      ENTER / " +
+                                   std::string(padButtonName(PadButton::A)) + "  press      ESC / " +
+                                   std::string(padButtonName(PadButton::B)) + "  back";
+  Rect bar = toWindow({440, 1030, 1040, 44});
+  batch.rect(bar.x, bar.y, bar.x + bar.w, bar.y + bar.h, {0.03f, 0.05f, 0.08f, 0.8f});
+  Font& font = fonts_.regular();
+  layout_.draw(batch, font, fonts_.atlas(font), kHint, bar, 26 * box_.scale, {1, 1, 1, 0.9f}, Text::kCenter);
 }
 
 void UiRenderer::drawObject(const GameObject& o, Color tint, Clip clip, Batch2D& batch) {

@@ -12,6 +12,7 @@
 namespace zv {
 class World;
 class GameObject;
+class Button;
 }  // namespace zv
 
 namespace zv::render {
@@ -35,6 +36,8 @@ class UiRenderer {
     float x0, y0, x1, y1;  // window pixels
   };
   void drawObject(const GameObject& o, Color tint, Clip clip, Batch2D& batch);
+  // The keyboard focus ring around `focused`, over everything, and the keys' hint.
+  void drawFocus(const Button& focused, Clip all, Batch2D& batch);
   void setClip(Clip c, Batch2D& batch);
   Rect toWindow(const Rect& r) const;
 

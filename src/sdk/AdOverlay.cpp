@@ -46,6 +46,7 @@ GameObject& page(World& world, GameObject& root, const char* name, const char* t
   auto* b = close.addComponent<Button>();
   b->color = {0.3f, 0.3f, 0.32f, 0.95f};
   b->onClick.push_back(Binding{Ref<GameObject>(root.shared_from_this()), "AdOverlay", "close"});
+  b->back = true;  // the back key closes the ad as the X does
   label(world, "Label", close, {0, 0, kCloseSize, kCloseSize}, "X", 72);
   o.setActive(false);
   return o;

@@ -143,6 +143,40 @@ TEST_F(InputMappingTest, EscapeKeyReachesTheBackKey) {
   EXPECT_EQ(t.find("P")->getComponent<Probe>()->backFrames, 2);
 }
 
+TEST_F(InputMappingTest, PadMenuButtonsArriveAsTheMenuKeys) {
+  ASSERT_TRUE(t.scene(R"({"name": "s", "objects": [{"name": "P", "components": [{"class": "Probe"}]}]})"));
+  struct Case {
+    Uint8 button;
+    Key key;
+  } cases[] = {{SDL_CONTROLLER_BUTTON_A, Key::Enter},         {SDL_CONTROLLER_BUTTON_B, Key::Escape},
+               {SDL_CONTROLLER_BUTTON_BACK, Key::Escape},     {SDL_CONTROLLER_BUTTON_DPAD_UP, Key::Up},
+               {SDL_CONTROLLER_BUTTON_DPAD_DOWN, Key::Down},  {SDL_CONTROLLER_BUTTON_DPAD_LEFT, Key::Left},
+               {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Key::Right}};
+  for (const auto& c : cases) {
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERBUTTONDOWN;
+    e.cbutton.button = c.button;
+    send(e);
+    frame();
+    EXPECT_TRUE(t.engine.input().keyDown(c.key)) << int(c.button);
+    EXPECT_TRUE(t.engine.input().gamepad().buttons[c.button]) << int(c.button);
+    e.type = SDL_CONTROLLERBUTTONUP;
+    send(e);
+    frame();
+    EXPECT_FALSE(t.engine.input().key(c.key)) << int(c.button);
+  }
+  // A pad unplugged with B held lets go of the back key.
+  SDL_Event e{};
+  e.type = SDL_CONTROLLERBUTTONDOWN;
+  e.cbutton.button = SDL_CONTROLLER_BUTTON_B;
+  send(e);
+  frame();
+  e.type = SDL_CONTROLLERDEVICEREMOVED;
+  send(e);
+  frame();
+  EXPECT_FALSE(t.engine.input().key(Key::Escape));
+}
+
 TEST_F(InputMappingTest, GamepadTriggerGivesThrottleInEveryMode) {
   for (ControlMode mode : {ControlMode::SteeringWheel, ControlMode::Buttons, ControlMode::Tilt}) {
     controls(mode);

@@ -138,10 +138,17 @@ void ScriptRunner::registerCoreCommands() {
   });
   addCommand("key", [](ScriptRunner& r, const Words& w) -> std::string {
     if (w.size() != 2 || (w[1] != "down" && w[1] != "up")) return "key needs NAME down|up";
-    Key k = keyFromName(w[0]);
-    if (k == Key::Count) return "unknown key \"" + w[0] + "\"";
-    r.engine().input().keyEvent(k, w[1] == "down");
-    return {};
+    bool down = w[1] == "down";
+    if (Key k = keyFromName(w[0]); k != Key::Count) {
+      r.engine().input().keyEvent(k, down);
+      return {};
+    }
+    // Gamepad buttons go in as the pad sends them, with the keys they also work as.
+    if (PadButton b = padButtonFromName(w[0]); b != PadButton::Count) {
+      r.engine().input().padButtonEvent(b, down);
+      return {};
+    }
+    return "unknown key \"" + w[0] + "\"";
   });
   addCommand("touch", [](ScriptRunner& r, const Words& w) -> std::string {
     double a = 0, b = 0, c = 0;
@@ -329,6 +336,27 @@ void ScriptRunner::registerCoreChecks() {
   };
   addCheck("usable", usableCheck(true));
   addCheck("unusable", usableCheck(false));
+  // The keyboard focus ring: around this button, or `none` shown.
+  addCheck("focus", [](ScriptRunner& r, const Words& w, std::string& got, std::string& error) {
+    if (w.size() != 1) {
+      error = "focus check needs a button or none";
+      return false;
+    }
+    const Button* ringed = r.engine().ui().focus().ringed();
+    got = ringed ? ringed->object().path() : "none";
+    if (w[0] == "none") return !ringed;
+    Target t;
+    if (auto err = r.targets().resolve(w[0], t); !err.empty()) {
+      error = err;
+      return false;
+    }
+    Button* b = buttonOf(t);
+    if (!b) {
+      error = "\"" + w[0] + "\" is not a button";
+      return false;
+    }
+    return b == ringed;
+  });
   addCheck("log", [](ScriptRunner& r, const Words& w, std::string& got, std::string& error) {
     if (w.size() != 1) {
       error = "log check needs \"word\"";

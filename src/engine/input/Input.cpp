@@ -8,11 +8,38 @@ namespace zv {
 namespace {
 constexpr std::array<std::string_view, static_cast<size_t>(Key::Count)> kKeyNames = {
     "escape", "space", "enter", "left", "right", "up", "down", "a", "d", "w", "s", "p", "r", "n", "f3"};
-}
 
-Key keyFromName(std::string_view name) {
+struct PadName {
+  std::string_view shown, script;
+  Key key;  // the key it also works as; Key::Count for none
+};
+constexpr std::array<PadName, static_cast<size_t>(PadButton::Count)> kPadNames = {{
+    {"A", "pad-a", Key::Enter},
+    {"B", "pad-b", Key::Escape},
+    {"X", "pad-x", Key::Count},
+    {"Y", "pad-y", Key::Count},
+    {"Back", "pad-back", Key::Escape},
+    {"Guide", "pad-guide", Key::Count},
+    {"Start", "pad-start", Key::Count},
+    {"LS", "pad-ls", Key::Count},
+    {"RS", "pad-rs", Key::Count},
+    {"LB", "pad-lb", Key::Count},
+    {"RB", "pad-rb", Key::Count},
+    {"Up", "pad-up", Key::Up},
+    {"Down", "pad-down", Key::Down},
+    {"Left", "pad-left", Key::Left},
+    {"Right", "pad-right", Key::Right},
+}};
+
+std::string lowered(std::string_view name) {
   std::string lower(name);
   std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  return lower;
+}
+}  // namespace
+
+Key keyFromName(std::string_view name) {
+  std::string lower = lowered(name);
   if (lower == "back" || lower == "esc") return Key::Escape;
   for (size_t i = 0; i < kKeyNames.size(); ++i)
     if (kKeyNames[i] == lower) return static_cast<Key>(i);
@@ -24,12 +51,43 @@ std::string_view keyName(Key k) {
   return i < kKeyNames.size() ? kKeyNames[i] : "unknown";
 }
 
+std::string_view padButtonName(PadButton b) {
+  size_t i = static_cast<size_t>(b);
+  return i < kPadNames.size() ? kPadNames[i].shown : "unknown";
+}
+
+PadButton padButtonFromName(std::string_view scriptName) {
+  std::string lower = lowered(scriptName);
+  for (size_t i = 0; i < kPadNames.size(); ++i)
+    if (kPadNames[i].script == lower) return static_cast<PadButton>(i);
+  return PadButton::Count;
+}
+
 void Input::keyEvent(Key k, bool down) {
+  sourceEvent(k, kKeyboard, down);
+}
+
+void Input::padButtonEvent(PadButton b, bool down) {
+  size_t i = static_cast<size_t>(b);
+  if (i >= kPadNames.size()) return;
+  gamepad_.connected = true;
+  gamepad_.buttons[i] = down;
+  sourceEvent(kPadNames[i].key, kPad, down);
+}
+
+void Input::padRemoved() {
+  gamepad_ = GamepadState{};
+  for (size_t i = 0; i < rawHeldBy_.size(); ++i)
+    if (rawHeldBy_[i] & kPad) sourceEvent(static_cast<Key>(i), kPad, false);
+}
+
+void Input::sourceEvent(Key k, Source source, bool down) {
   if (k == Key::Count) return;
   size_t i = index(k);
-  if (down && !rawHeld_[i]) rawPressed_[i] = true;
-  if (!down && rawHeld_[i]) rawReleased_[i] = true;
-  rawHeld_[i] = down;
+  unsigned char before = rawHeldBy_[i];
+  rawHeldBy_[i] = down ? (before | source) : (before & ~source);
+  if (!before && rawHeldBy_[i]) rawPressed_[i] = true;
+  if (before && !rawHeldBy_[i]) rawReleased_[i] = true;
 }
 
 void Input::touchDown(int id, Vec2 pos) {
@@ -57,7 +115,7 @@ void Input::sample() {
   for (size_t i = 0; i < held_.size(); ++i) {
     pressed_[i] = rawPressed_[i];
     released_[i] = rawReleased_[i];
-    held_[i] = rawHeld_[i] || rawPressed_[i];
+    held_[i] = rawHeldBy_[i] != 0 || rawPressed_[i];
     rawPressed_[i] = rawReleased_[i] = false;
   }
 

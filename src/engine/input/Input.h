@@ -43,6 +43,31 @@ struct Touch {
   TouchPhase phase = TouchPhase::Began;
 };
 
+// Gamepad buttons, in SDL's game controller order (the index into GamepadState::buttons).
+enum class PadButton {
+  A,
+  B,
+  X,
+  Y,
+  Back,
+  Guide,
+  Start,
+  LeftStick,
+  RightStick,
+  LB,
+  RB,
+  Up,
+  Down,
+  Left,
+  Right,
+  Count
+};
+
+// The name a player knows a pad button by ("A", "LB", "Start", ...), and its script name
+// ("pad-a", "pad-lb", "pad-start", ...; PadButton::Count if unknown).
+std::string_view padButtonName(PadButton b);
+PadButton padButtonFromName(std::string_view scriptName);
+
 struct GamepadState {
   bool connected = false;
   float leftX = 0, leftY = 0, rightX = 0, rightY = 0;  // -1..1
@@ -57,6 +82,13 @@ class Input {
 
   // Raw events from a front end.
   void keyEvent(Key k, bool down);
+  // A pad button went down or up. The pad's menu buttons also work as the keys a menu reads: the
+  // d-pad as the arrows (so in a level it drives as they do), A as Enter (A's handbrake is read from
+  // the pad state, as before), B and Back as the back key. A key held on both the keyboard and the
+  // pad is let go only when both let go.
+  void padButtonEvent(PadButton b, bool down);
+  // The pad went away: its state clears and the keys it held are let go.
+  void padRemoved();
   void touchDown(int id, Vec2 pos);
   void touchMove(int id, Vec2 pos);
   void touchUp(int id);
@@ -95,13 +127,16 @@ class Input {
 
  private:
   static size_t index(Key k) { return static_cast<size_t>(k); }
+  enum Source : unsigned char { kKeyboard = 1, kPad = 2 };
+  void sourceEvent(Key k, Source source, bool down);
   struct Event {
     enum class Kind { Down, Move, Up } kind;
     int id;
     Vec2 pos;
   };
-  std::array<bool, static_cast<size_t>(Key::Count)> held_{}, pressed_{}, released_{}, rawHeld_{},
-      rawPressed_{}, rawReleased_{};
+  std::array<bool, static_cast<size_t>(Key::Count)> held_{}, pressed_{}, released_{}, rawPressed_{},
+      rawReleased_{};
+  std::array<unsigned char, static_cast<size_t>(Key::Count)> rawHeldBy_{};  // Source bits
   std::vector<Event> events_;
   std::vector<Touch> touches_;
   std::vector<int> endNextFrame_;

@@ -90,6 +90,7 @@ void UiSystem::process(World& world, const Input& input) {
     auto press =
         std::find_if(presses_.begin(), presses_.end(), [&](const Press& p) { return p.touchId == t.id; });
     if (t.phase == TouchPhase::Began) {
+      focus_.hide();
       Button* b = buttonAt(world, t.position);
       bool kept = b && canvasOrder(b->object()) >= keepOrder_;
       if (blocked_ && !kept) continue;
@@ -172,6 +173,7 @@ void UiSystem::process(World& world, const Input& input) {
                                   return !t || t->phase == TouchPhase::Ended;
                                 }),
                  presses_.end());
+  focus_.process(world, input, blocked_, keepOrder_);
 }
 
 }  // namespace zv

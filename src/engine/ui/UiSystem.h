@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/ui/UiFocus.h"
 #include "engine/ui/Widgets.h"
 
 namespace zv {
@@ -33,6 +34,8 @@ class UiSystem {
   bool touchOnUi(int touchId) const;
   // The text field that takes typing, if one is focused (the window turns text input on for it).
   InputField* focusedField() const { return focused_.get(); }
+  // The keyboard and pad focus on the same buttons.
+  const UiFocus& focus() const { return focus_; }
 
  private:
   // Reference pixels a finger must move before a press on a button in a scroll view becomes a drag.
@@ -51,6 +54,7 @@ class UiSystem {
   std::vector<Ref<InputField>> fields_;  // every text field of the scene
   uint64_t fieldsLookup_ = ~uint64_t{0};
   std::vector<Press> presses_;
+  UiFocus focus_;
   bool blocked_ = false;
   int keepOrder_ = std::numeric_limits<int>::max();
 };

@@ -72,6 +72,8 @@ class Button : public Component {
   std::vector<Binding> onClick;
   Color color{0.2f, 0.25f, 0.35f, 0.9f};
   bool pressed = false;  // a finger went down on it and is still on it
+  bool back = false;     // the back key (Escape, the pad's B) presses it while its screen is up
+  bool first = false;    // the keyboard focus starts here when its screen shows
 
   // Runs every binding, as a press would. Returns false (and logs) for a binding that finds nothing.
   bool click();
@@ -81,6 +83,8 @@ class Button : public Component {
     b.field("interactable", &Button::usable);
     b.field("onClick", &Button::onClick);
     b.field("color", &Button::color);
+    b.field("back", &Button::back);
+    b.field("first", &Button::first);
     b.op("click", [](Button& self) { self.click(); });
   }
 };

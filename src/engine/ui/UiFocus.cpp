@@ -1,0 +1,230 @@
+#include "engine/ui/UiFocus.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Widgets.h"
+
+namespace zv {
+
+namespace {
+
+int sortOrderOf(const GameObject& o) {
+  auto* c = o.getComponent<Canvas>();
+  return c ? c->sortOrder : 0;
+}
+
+bool underCanvas(const GameObject& o) {
+  for (const GameObject* p = o.parent(); p; p = p->parent())
+    if (p->getComponent<Canvas>()) return true;
+  return false;
+}
+
+bool fullScreen(const Rect& r) {
+  constexpr float kSlack = 0.5f;  // reference pixels
+  return r.x <= kSlack && r.y <= kSlack && r.x + r.w >= Input::kReferenceWidth - kSlack &&
+         r.y + r.h >= Input::kReferenceHeight - kSlack;
+}
+
+// A panel that hides everything drawn before it: coloured, and over the whole screen.
+bool covers(const GameObject& o, const Rect& r) {
+  auto* p = o.getComponent<Panel>();
+  return p && p->enabled() && p->color.a > 0 && fullScreen(r);
+}
+
+// How far apart two ranges are (0 when they overlap).
+float gap(float a0, float a1, float b0, float b1) {
+  return std::max({0.0f, b0 - a1, a0 - b1});
+}
+
+// Scrolls `by` along one axis so [lo, hi] lies inside [viewLo, viewHi] (the start wins if it is
+// too big to fit).
+float intoView(float lo, float hi, float viewLo, float viewHi) {
+  if (hi > viewHi) return std::min(hi - viewHi, lo - viewLo);
+  if (lo < viewLo) return lo - viewLo;
+  return 0;
+}
+
+}  // namespace
+
+int UiFocus::pick(const std::vector<Rect>& rects, int from, FocusMove move) {
+  if (from < 0 || from >= static_cast<int>(rects.size())) return -1;
+  const Rect& c = rects[static_cast<size_t>(from)];
+  Vec2 cc = c.center();
+  // A centre must lie this far beyond the current one to count as "that way", so a neighbour in
+  // the same column is never a pick for left or right.
+  constexpr float kSlack = 1;  // reference pixels
+  int best = -1;
+  bool bestInLine = false;
+  float bestScore = 0;
+  bool horizontal = move == FocusMove::Left || move == FocusMove::Right;
+  for (size_t i = 0; i < rects.size(); ++i) {
+    if (static_cast<int>(i) == from) continue;
+    const Rect& r = rects[i];
+    Vec2 p = r.center();
+    float along = 0;
+    switch (move) {
+      case FocusMove::Right:
+        along = p.x - cc.x;
+        break;
+      case FocusMove::Left:
+        along = cc.x - p.x;
+        break;
+      case FocusMove::Down:
+        along = p.y - cc.y;
+        break;
+      case FocusMove::Up:
+        along = cc.y - p.y;
+        break;
+    }
+    if (along <= kSlack) continue;
+    float across = horizontal ? std::fabs(p.y - cc.y) : std::fabs(p.x - cc.x);
+    bool inLine =
+        horizontal ? gap(c.y, c.y + c.h, r.y, r.y + r.h) <= 0 : gap(c.x, c.x + c.w, r.x, r.x + r.w) <= 0;
+    float score = along + 2 * across;
+    if (best < 0 || (inLine && !bestInLine) || (inLine == bestInLine && score < bestScore)) {
+      best = static_cast<int>(i);
+      bestInLine = inLine;
+      bestScore = score;
+    }
+  }
+  return best;
+}
+
+int UiFocus::first(const std::vector<Rect>& rects, const std::vector<int>& ranks) {
+  constexpr float kSameRow = 1;  // reference pixels between tops that still make one row
+  auto rankOf = [&](size_t i) { return i < ranks.size() ? ranks[i] : 0; };
+  int best = -1;
+  for (size_t i = 0; i < rects.size(); ++i) {
+    if (best >= 0) {
+      size_t k = static_cast<size_t>(best);
+      const Rect &r = rects[i], &b = rects[k];
+      if (rankOf(i) > rankOf(k)) continue;
+      bool before =
+          rankOf(i) < rankOf(k) || r.y < b.y - kSameRow || (std::fabs(r.y - b.y) <= kSameRow && r.x < b.x);
+      if (!before) continue;
+    }
+    best = static_cast<int>(i);
+  }
+  return best;
+}
+
+Button* UiFocus::ringed() const {
+  if (!shown_) return nullptr;
+  Button* b = focus_.get();
+  return b && b->enabled() && b->object().activeInHierarchy() ? b : nullptr;
+}
+
+void UiFocus::visit(const GameObject& o, bool reachable) {
+  if (!o.activeSelf() || o.removalPending()) return;
+  Rect r = screenRect(o);
+  if (covers(o, r)) {
+    buttons_.clear();
+    rects_.clear();
+    ranks_.clear();
+    playKeys_ = false;
+  }
+  if (auto* b = o.getComponent<Button>(); b && b->enabled() && b->usable) {
+    if (b->onClick.empty()) {
+      // A full-screen button without bindings is a dialog's shield against touches, not a control.
+      if (!fullScreen(r)) playKeys_ = true;
+    } else if (reachable) {
+      buttons_.push_back(o.getRef<Button>());
+      rects_.push_back(r);
+      ranks_.push_back(b->first ? 0 : b->back ? 2 : 1);
+    }
+  }
+  for (const GameObject* c : o.children()) visit(*c, reachable);
+}
+
+void UiFocus::collect(World& world, bool blocked, int keepOrder) {
+  buttons_.clear();
+  rects_.clear();
+  ranks_.clear();
+  playKeys_ = false;
+  canvases_.clear();
+  for (auto& o : world.objects())
+    if (o->activeInHierarchy() && !o->removalPending() && o->getComponent<Canvas>() && !underCanvas(*o))
+      canvases_.push_back(o.get());
+  std::stable_sort(canvases_.begin(), canvases_.end(), [](const GameObject* a, const GameObject* b) {
+    return sortOrderOf(*a) < sortOrderOf(*b);
+  });
+  for (const GameObject* c : canvases_) visit(*c, !blocked || sortOrderOf(*c) >= keepOrder);
+}
+
+int UiFocus::indexOf(const Button* b) const {
+  if (!b) return -1;
+  for (size_t i = 0; i < buttons_.size(); ++i)
+    if (buttons_[i].get() == b) return static_cast<int>(i);
+  return -1;
+}
+
+void UiFocus::focusOn(int index) {
+  if (index < 0) return;
+  size_t i = static_cast<size_t>(index);
+  focus_ = buttons_[i];
+  // A button in a scrolled list comes into view.
+  Rect br = rects_[i];
+  for (GameObject* p = focus_->object().parent(); p; p = p->parent()) {
+    auto* view = p->getComponent<ScrollView>();
+    auto* content = p->getComponent<ScrollContent>();
+    if (!view && !content) continue;
+    Rect vr = screenRect(*p);
+    float dx = intoView(br.x, br.x + br.w, vr.x, vr.x + vr.w);
+    float dy = intoView(br.y, br.y + br.h, vr.y, vr.y + vr.h);
+    if (view) {
+      if (view->horizontal) view->scrollX += dx;
+      if (view->vertical) view->scrollY += dy;
+    } else if (content->horizontal) {
+      content->scrollX += dx;
+    } else {
+      content->scrollY += dy;
+    }
+    break;
+  }
+}
+
+void UiFocus::process(World& world, const Input& input, bool blocked, int keepOrder) {
+  constexpr std::array<std::pair<Key, FocusMove>, 4> kArrows = {{{Key::Up, FocusMove::Up},
+                                                                 {Key::Down, FocusMove::Down},
+                                                                 {Key::Left, FocusMove::Left},
+                                                                 {Key::Right, FocusMove::Right}}};
+  const FocusMove* move = nullptr;
+  for (auto& [key, m] : kArrows)
+    if (input.keyDown(key)) move = &m;
+  bool enter = input.keyDown(Key::Enter), back = input.keyDown(Key::Escape);
+  // Nothing to walk the UI for: no ring to keep on a reachable button, no key for it.
+  if (!shown_ && !move && !enter && !back) return;
+
+  collect(world, blocked, keepOrder);
+  if (playKeys_ || buttons_.empty()) {
+    shown_ = false;
+    return;
+  }
+  if (back) {
+    for (size_t i = buttons_.size(); i-- > 0;)
+      if (buttons_[i]->back) {
+        buttons_[i]->click();
+        return;
+      }
+  }
+  int at = indexOf(focus_.get());
+  if (!shown_ || at < 0) {
+    // The first press only shows the ring; a ring whose button went away starts on the new screen.
+    if (move || enter || shown_) {
+      shown_ = true;
+      focusOn(at >= 0 ? at : first(rects_, ranks_));
+    }
+    return;
+  }
+  if (move) focusOn(pick(rects_, at, *move));
+  if (enter) focus_->click();
+}
+
+}  // namespace zv

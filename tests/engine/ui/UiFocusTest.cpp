@@ -1,0 +1,231 @@
+// The keyboard and pad focus: which button an arrow picks, where the ring starts, which buttons are
+// out of reach, when the keys belong to play, and what Enter and Escape press.
+#include <gtest/gtest.h>
+
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/UiFocus.h"
+#include "engine/ui/Widgets.h"
+#include "helpers/TestEngine.h"
+
+namespace zv {
+namespace {
+
+TEST(UiFocusPick, NearestButtonInTheArrowsDirection) {
+  // A 3 × 2 grid of 100 × 100 cells 50 apart, a wide button under it, and a small one off to the
+  // upper right that is in no row or column of the grid.
+  //   0 1 2      9
+  //   3 4 5
+  //   6 (wide, under 3 and 4)
+  const std::vector<Rect> rects = {
+      {0, 0, 100, 100},     {150, 0, 100, 100},   {300, 0, 100, 100}, {0, 150, 100, 100},
+      {150, 150, 100, 100}, {300, 150, 100, 100}, {0, 300, 250, 100}, {900, -200, 40, 40},
+  };
+  struct Case {
+    int from;
+    FocusMove move;
+    int want;
+    const char* why;
+  } cases[] = {
+      {0, FocusMove::Right, 1, "the next in the row"},
+      {1, FocusMove::Left, 0, "the previous in the row"},
+      {1, FocusMove::Down, 4, "straight below"},
+      {4, FocusMove::Up, 1, "straight above"},
+      {0, FocusMove::Left, -1, "nothing that way: stay"},
+      {6, FocusMove::Down, -1, "nothing below: stay"},
+      {0, FocusMove::Up, 7, "far off to the side, but the only one above"},
+      {4, FocusMove::Down, 6, "the wide button overlaps the column"},
+      {5, FocusMove::Down, 6, "nothing in the column: the nearest below"},
+      {6, FocusMove::Up, 3, "from the wide one: the nearer of the two it spans"},
+      {2, FocusMove::Right, 7, "off the rows, but the only one that way"},
+      {3, FocusMove::Right, 4, "the row beats the far one up the side"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(UiFocus::pick(rects, c.from, c.move), c.want) << "from " << c.from << ": " << c.why;
+  EXPECT_EQ(UiFocus::pick(rects, -1, FocusMove::Right), -1);
+  EXPECT_EQ(UiFocus::pick({}, 0, FocusMove::Right), -1);
+}
+
+TEST(UiFocusPick, RingStartsTopLeftWithinTheBestRank) {
+  const std::vector<Rect> rects = {{500, 0, 10, 10}, {0, 400, 10, 10}, {0, 0.5f, 10, 10}, {200, 0, 10, 10}};
+  EXPECT_EQ(UiFocus::first(rects, {1, 1, 1, 1}), 2) << "tops within a pixel are one row: leftmost";
+  EXPECT_EQ(UiFocus::first(rects, {1, 0, 1, 0}), 3) << "the marked ones first, top-left among them";
+  EXPECT_EQ(UiFocus::first(rects, {1, 1, 2, 1}), 3) << "a back button only when nothing else";
+  EXPECT_EQ(UiFocus::first({}, {}), -1);
+}
+
+class Presses : public Component {
+ public:
+  int ok = 0, back = 0, other = 0;
+  static void describe(ClassBuilder<Presses>& b) {
+    b.op("ok", [](Presses& p) { ++p.ok; });
+    b.op("back", [](Presses& p) { ++p.back; });
+    b.op("other", [](Presses& p) { ++p.other; });
+  }
+};
+
+// A menu of three buttons in a row (the middle one locked, a hidden one beside them), a back
+// button, a held control on a lower canvas, and a full-screen cover that starts hidden (with a
+// clear button of its own that only stops touches, as a dialog's backdrop does).
+struct Menu {
+  test::TestEngine t;
+  Menu() {
+    t.engine.registry().add<Presses>("Presses");
+    EXPECT_TRUE(t.scene(R"({"name": "menu", "objects": [
+      {"name": "Counter", "components": [{"class": "Presses"}]},
+      {"name": "Play", "components": [{"class": "Canvas", "sortOrder": 0}], "children": [
+        {"name": "Pedal", "rect": [1700, 800, 200, 200], "components": [{"class": "Button"}]},
+        {"name": "Under", "rect": [1700, 100, 200, 100],
+         "components": [{"class": "Button", "onClick": ["Counter.other"]}]}]},
+      {"name": "Screen", "components": [{"class": "Canvas", "sortOrder": 5}], "children": [
+        {"name": "Cover", "active": false, "rect": [0, 0, 1920, 1080],
+         "components": [{"class": "Panel", "color": [0, 0, 0, 0.5]}, {"class": "Button", "color": [0, 0, 0, 0]}],
+         "children": [
+          {"name": "Left", "rect": [100, 500, 200, 100], "components": [{"class": "Button", "onClick": ["Counter.ok"]}]},
+          {"name": "Locked", "rect": [400, 500, 200, 100],
+           "components": [{"class": "Button", "usable": false, "onClick": ["Counter.other"]}]},
+          {"name": "Gone", "active": false, "rect": [700, 500, 200, 100],
+           "components": [{"class": "Button", "onClick": ["Counter.other"]}]},
+          {"name": "Right", "rect": [1000, 500, 200, 100],
+           "components": [{"class": "Button", "onClick": ["Counter.other"]}]},
+          {"name": "Back", "rect": [20, 20, 150, 80],
+           "components": [{"class": "Button", "back": true, "onClick": ["Counter.back"]}]}]}]}]})"));
+    t.frames(1);
+  }
+  void press(Key k) {
+    t.engine.input().keyEvent(k, true);
+    t.frames(1);
+    t.engine.input().keyEvent(k, false);
+    t.frames(1);
+  }
+  void showMenu(bool shown) { t.find("Screen/Cover")->setActive(shown); }
+  std::string ringed() {
+    const Button* b = t.engine.ui().focus().ringed();
+    return b ? b->object().name() : "none";
+  }
+  Presses& count() { return *t.find("Counter")->getComponent<Presses>(); }
+};
+
+TEST(UiFocusMenu, KeysDriveWhileAHeldControlIsUncovered) {
+  Menu m;
+  // Only the play canvas is up: its pedal is a held control, so the arrows and Enter are play's.
+  m.press(Key::Right);
+  m.press(Key::Enter);
+  EXPECT_EQ(m.ringed(), "none");
+  EXPECT_EQ(m.count().other, 0);
+  // The cover hides the pedal and the button beneath it: the menu's buttons take the keys.
+  m.showMenu(true);
+  m.press(Key::Right);
+  EXPECT_EQ(m.ringed(), "Left") << "the first press only shows the ring";
+  m.press(Key::Right);
+  EXPECT_EQ(m.ringed(), "Right") << "past the locked and the hidden button";
+  m.press(Key::Right);
+  EXPECT_EQ(m.ringed(), "Right") << "the covered button beyond is out of reach";
+  m.press(Key::Left);
+  m.press(Key::Enter);
+  EXPECT_EQ(m.count().ok, 1);
+  EXPECT_EQ(m.count().other, 0);
+  // Back to play: the ring goes with the menu.
+  m.showMenu(false);
+  m.t.frames(1);
+  EXPECT_EQ(m.ringed(), "none");
+}
+
+TEST(UiFocusMenu, EscapePressesTheBackButtonAndATouchHidesTheRing) {
+  Menu m;
+  m.showMenu(true);
+  m.press(Key::Escape);
+  EXPECT_EQ(m.count().back, 1) << "with the ring hidden too";
+  EXPECT_EQ(m.ringed(), "none");
+  m.press(Key::Down);
+  EXPECT_EQ(m.ringed(), "Left") << "the back button is where the ring starts only when alone";
+  m.t.engine.input().touchDown(1, {1, 1});
+  m.t.frames(1);
+  m.t.engine.input().touchUp(1);
+  m.t.frames(2);
+  EXPECT_EQ(m.ringed(), "none");
+  // The ring's button goes away: the ring moves to what is left.
+  m.press(Key::Down);
+  m.t.find("Screen/Cover/Left")->setActive(false);
+  m.t.frames(1);
+  EXPECT_EQ(m.ringed(), "Right");
+}
+
+TEST(UiFocusMenu, PadButtonsWorkAsTheMenuKeys) {
+  Menu m;
+  m.showMenu(true);
+  Input& in = m.t.engine.input();
+  auto pad = [&](PadButton b) {
+    in.padButtonEvent(b, true);
+    m.t.frames(1);
+    in.padButtonEvent(b, false);
+    m.t.frames(1);
+  };
+  pad(PadButton::Right);
+  pad(PadButton::Right);
+  EXPECT_EQ(m.ringed(), "Right");
+  pad(PadButton::Left);
+  pad(PadButton::A);
+  EXPECT_EQ(m.count().ok, 1);
+  pad(PadButton::B);
+  EXPECT_EQ(m.count().back, 1);
+  EXPECT_FALSE(in.gamepad().buttons[static_cast<size_t>(PadButton::B)]);
+}
+
+TEST(UiFocusMenu, ARingedButtonInAScrolledListComesIntoView) {
+  // A 300 px high view onto a column of four 200 px buttons: the third and fourth start outside it.
+  Menu m;
+  std::string cells;
+  for (int i = 0; i < 4; ++i)
+    cells += std::string(i ? "," : "") + R"({"name": "Row)" + std::to_string(i) + R"(", "rect": [0, )" +
+             std::to_string(i * 220) +
+             R"(, 400, 200], "components": [{"class": "Button", "onClick": ["Counter.ok"]}]})";
+  ASSERT_TRUE(m.t.scene(R"({"name": "list", "objects": [
+    {"name": "Counter", "components": [{"class": "Presses"}]},
+    {"name": "Canvas", "components": [{"class": "Canvas"}], "children": [
+      {"name": "View", "rect": [100, 100, 400, 300],
+       "components": [{"class": "ScrollView", "content": "Canvas/View/Content"}],
+       "children": [{"name": "Content", "rect": [0, 0, 400, 860], "children": [)" +
+                        cells + R"(]}]}]}]})"));
+  m.t.frames(1);
+  auto& view = *m.t.find("Canvas/View")->getComponent<ScrollView>();
+  m.press(Key::Down);
+  m.press(Key::Down);
+  EXPECT_EQ(m.ringed(), "Row1");
+  EXPECT_FLOAT_EQ(view.scrollY, 120) << "row 1 was cut by the view's bottom";
+  m.press(Key::Down);
+  m.press(Key::Down);
+  EXPECT_EQ(m.ringed(), "Row3");
+  EXPECT_FLOAT_EQ(view.scrollY, 560) << "the last row's bottom at the view's bottom";
+  m.press(Key::Up);
+  m.press(Key::Up);
+  m.press(Key::Up);
+  EXPECT_EQ(m.ringed(), "Row0");
+  EXPECT_FLOAT_EQ(view.scrollY, 0);
+}
+
+TEST(InputKeySources, AKeyHeldOnKeyboardAndPadIsLetGoWhenBothLetGo) {
+  Input in;
+  in.keyEvent(Key::Enter, true);
+  in.padButtonEvent(PadButton::A, true);
+  in.sample();
+  EXPECT_TRUE(in.keyDown(Key::Enter));
+  in.padButtonEvent(PadButton::A, false);
+  in.sample();
+  EXPECT_TRUE(in.key(Key::Enter)) << "the keyboard still holds it";
+  EXPECT_FALSE(in.keyDown(Key::Enter)) << "no second press";
+  in.padButtonEvent(PadButton::B, true);
+  in.sample();
+  EXPECT_TRUE(in.key(Key::Escape));
+  in.padRemoved();
+  in.keyEvent(Key::Enter, false);
+  in.sample();
+  EXPECT_FALSE(in.key(Key::Enter));
+  EXPECT_FALSE(in.key(Key::Escape)) << "a pad that goes lets go of its keys";
+  EXPECT_TRUE(in.keyUp(Key::Enter));
+  EXPECT_EQ(padButtonFromName("PAD-LB"), PadButton::LB);
+  EXPECT_EQ(padButtonName(PadButton::Start), "Start");
+  EXPECT_EQ(padButtonFromName("lb"), PadButton::Count);
+}
+
+}  // namespace
+}  // namespace zv
