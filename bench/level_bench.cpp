@@ -124,7 +124,8 @@ BENCHMARK(BM_DriftLevelFrame)
 // one engine each, so nothing of an earlier load is reused but what the process keeps (made sounds,
 // the registry's classes). Target ≤ 20 ms.
 void BM_FirstSceneLoad(benchmark::State& state) {
-  static const char* const kScenes[] = {"park", "drift", "driftfree1", "driftfree2", "Garage", "sandbox"};
+  static const char* const kScenes[] = {"park", "drift",  "driftfree1", "driftfree2", "Garage", "sandbox",
+                                        "race", "police", "free",       "promo",      "helpers"};
   const char* name = kScenes[state.range(0)];
   zv::ClipLibrary::makeInBackground(true);
   zv::app::Options options;
@@ -140,6 +141,10 @@ void BM_FirstSceneLoad(benchmark::State& state) {
   }
   state.SetLabel(name);
 }
-BENCHMARK(BM_FirstSceneLoad)->DenseRange(0, 5)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstSceneLoad)
+    ->DenseRange(0, 10)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
