@@ -81,12 +81,15 @@ void GameObject::refreshWorld() const {
   if (!parent_) {
     worldPosition_ = localPosition_;
     worldRotation_ = localRotation_;
+    worldScale_ = localScale_;
   } else {
     Vec3 scaled{localPosition_.x * parent_->localScale_.x, localPosition_.y * parent_->localScale_.y,
                 localPosition_.z * parent_->localScale_.z};
     Quat parentRotation = parent_->rotation();
     worldPosition_ = parent_->position() + parentRotation.rotate(scaled);
     worldRotation_ = (parentRotation * localRotation_).normalized();
+    Vec3 ps = parent_->lossyScale();
+    worldScale_ = {localScale_.x * ps.x, localScale_.y * ps.y, localScale_.z * ps.z};
   }
   worldDirty_ = false;
   ++worldVersion_;

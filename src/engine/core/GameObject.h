@@ -77,6 +77,11 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     if (worldDirty_) refreshWorld();
     return worldRotation_;
   }
+  // The scale along each axis with the parents' scales multiplied in (kept with the transform).
+  Vec3 lossyScale() const {
+    if (worldDirty_) refreshWorld();
+    return worldScale_;
+  }
   // Counts the times the world transform was worked out anew: equal counts, same transform (and
   // the same scale along the parents), so values made from it can be kept.
   uint32_t worldVersion() const {
@@ -148,6 +153,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   Vec3 localScale_{1, 1, 1};
   mutable Vec3 worldPosition_;
   mutable Quat worldRotation_;
+  mutable Vec3 worldScale_{1, 1, 1};
   mutable bool worldDirty_ = true;
   mutable uint32_t worldVersion_ = 0;
   std::vector<std::shared_ptr<Component>> components_;

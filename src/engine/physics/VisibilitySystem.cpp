@@ -46,15 +46,6 @@ Frustum frustumOf(const Camera& cam) {
   return f;
 }
 
-// Scale of the object along each axis, parents included.
-Vec3 lossyScale(const GameObject& o) {
-  Vec3 s = o.localScale();
-  for (GameObject* p = o.parent(); p; p = p->parent()) {
-    Vec3 ps = p->localScale();
-    s = {s.x * ps.x, s.y * ps.y, s.z * ps.z};
-  }
-  return s;
-}
 }  // namespace
 
 void VisibilitySystem::refreshLists() const {
@@ -97,7 +88,7 @@ void VisibilitySystem::lateStep() {
     if (cam && r->enabled() && !r->destroyed() && o.activeInHierarchy()) {
       Bounds& b = bounds_[i];
       if (b.version != o.worldVersion() || !(b.size == r->size)) {
-        Vec3 s = lossyScale(o);
+        Vec3 s = o.lossyScale();
         Vec3 e{r->size.x * s.x, r->size.y * s.y, r->size.z * s.z};
         b = {o.worldVersion(), r->size, 0.5f * e.length()};
       }
