@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "app/GlContext.h"
@@ -58,80 +60,72 @@ Timings run(zv::Engine& engine, zv::render::Renderer& renderer, zv::render::Rend
   return t;
 }
 
-void BM_RenderSandboxFourCars(benchmark::State& state) {
+// The game drawn offscreen at 1280 × 720: a context, the engine started in a scene, a renderer.
+struct Offscreen {
+  static constexpr int w = 1280, h = 720;
   zv::app::GlContext context;
-  if (auto e = context.open(true, 64, 64, "bench"); !e.empty()) {
+  std::unique_ptr<zv::Engine> engine;
+  std::unique_ptr<zv::render::Renderer> renderer;
+  zv::render::RenderTarget target;
+
+  // "" or what stood in the way. `drlevel` is written before the scene starts (0: none).
+  std::string open(const char* scene, int drlevel = 0) {
+    if (auto e = context.open(true, 64, 64, "bench"); !e.empty()) return e;
+    zv::app::Options options;
+    options.scene = scene;
+    engine = zv::app::makeEngine(options, std::make_unique<zv::MemoryStore>());
+    engine->log().setEcho(false);
+    if (drlevel > 0) engine->store().writeInt("drlevels", drlevel);
+    if (!zv::app::startFirstScene(*engine, options)) return std::string("no scene ") + scene;
+    renderer = std::make_unique<zv::render::Renderer>(engine->log(), engine->assetsDir());
+    if (auto e = renderer->init(); !e.empty()) return e;
+    target.ensure(w, h, true);
+    return {};
+  }
+  Timings frames(int n) { return run(*engine, *renderer, target, w, h, n); }
+};
+
+void BM_RenderSandboxFourCars(benchmark::State& state) {
+  Offscreen o;
+  if (auto e = o.open("sandbox"); !e.empty()) {
     state.SkipWithError(e.c_str());
     return;
   }
-  zv::app::Options options;
-  options.scene = "sandbox";
-  auto engine = zv::app::makeEngine(options, std::make_unique<zv::MemoryStore>());
-  engine->log().setEcho(false);
-  if (!zv::app::startFirstScene(*engine, options)) {
-    state.SkipWithError("no sandbox scene");
-    return;
-  }
+  zv::Engine& engine = *o.engine;
   // The sandbox has two cars; two more join beside the player, and all four drive.
   for (float x : {-4.0f, 4.0f})
-    if (zv::GameObject* car = engine->scenes().instantiate("playercar")) engine->teleport(*car, {x, 0, 6});
-  engine->scenes().instantiate("DrivingControls");
-  zv::render::Renderer renderer(engine->log(), engine->assetsDir());
-  if (auto e = renderer.init(); !e.empty()) {
-    state.SkipWithError(e.c_str());
-    return;
-  }
-  zv::render::RenderTarget target;
-  const int w = 1280, h = 720;
-  target.ensure(w, h, true);
-  engine->frame(1.0 / 60);
+    if (zv::GameObject* car = engine.scenes().instantiate("playercar")) engine.teleport(*car, {x, 0, 6});
+  engine.scenes().instantiate("DrivingControls");
+  engine.frame(1.0 / 60);
   int cars = 0;
-  for (auto* c : engine->world().findObjectsOfType<zv::CarController>()) {
+  for (auto* c : engine.world().findObjectsOfType<zv::CarController>()) {
     c->holdDriverInput(zv::DriveInput{0.5f, 0, cars % 2 ? 0.3f : -0.2f, 0, 0});
     ++cars;
   }
   state.counters["cars"] = cars;
-
   Timings t;
-  for (auto _ : state) t = run(*engine, renderer, target, w, h, 600);
-  t.report(state, renderer);
+  for (auto _ : state) t = o.frames(600);
+  t.report(state, *o.renderer);
 }
 BENCHMARK(BM_RenderSandboxFourCars)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Drift level 7 from the player's chase camera, its pilot driving: loaded, through the countdown's
-// hand-over and 600 frames of the drive. frame_max_ms includes the hand-over.
+// hand-over and 600 frames of the drive. handover_max_ms is the worst frame before the drive.
 void BM_RenderDriftLevel(benchmark::State& state) {
-  zv::app::GlContext context;
-  if (auto e = context.open(true, 64, 64, "bench"); !e.empty()) {
+  Offscreen o;
+  if (auto e = o.open("drift", 7); !e.empty()) {
     state.SkipWithError(e.c_str());
     return;
   }
-  zv::app::Options options;
-  options.scene = "drift";
-  auto engine = zv::app::makeEngine(options, std::make_unique<zv::MemoryStore>());
-  engine->log().setEcho(false);
-  engine->store().writeInt("drlevels", 7);
-  if (!zv::app::startFirstScene(*engine, options)) {
-    state.SkipWithError("no drift scene");
-    return;
-  }
-  zv::render::Renderer renderer(engine->log(), engine->assetsDir());
-  if (auto e = renderer.init(); !e.empty()) {
-    state.SkipWithError(e.c_str());
-    return;
-  }
-  zv::render::RenderTarget target;
-  const int w = 1280, h = 720;
-  target.ensure(w, h, true);
   Timings t;
   for (auto _ : state) {
-    Timings countdown = run(*engine, renderer, target, w, h, 260);
-    if (zv::Component* pilot = engine->world().findByClass("DriftPilot", true))
+    Timings countdown = o.frames(260);
+    if (zv::Component* pilot = o.engine->world().findByClass("DriftPilot", true))
       pilot->classInfo().op("engage")->call(*pilot);
-    t = run(*engine, renderer, target, w, h, 600);
+    t = o.frames(600);
     state.counters["handover_max_ms"] = *std::max_element(countdown.whole.begin(), countdown.whole.end());
   }
-  t.report(state, renderer);
+  t.report(state, *o.renderer);
 }
 BENCHMARK(BM_RenderDriftLevel)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -12,7 +12,11 @@ void Menu::fit(const ShopFamily& family, int item) {
   int n = selectedCar();
   if (n == 0 || family.partKey.empty()) return;
   engine().store().writeInt(keys::perCar(family.partKey, n), item);
-  PartModels& parts = partsOf(n);
+  showPart(family, n, item);
+}
+
+void Menu::showPart(const ShopFamily& family, int carNumber, int item) {
+  PartModels& parts = partsOf(carNumber);
   switch (family.kind) {
     case ShopKind::Wheels:
       parts.showWheels(item);

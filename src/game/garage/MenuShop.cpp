@@ -73,23 +73,7 @@ void Menu::preview(const ShopFamily& family, int item) {
   }
   int n = selectedCar();
   if (n == 0) return;
-  PartModels& parts = partsOf(n);
-  switch (family.kind) {
-    case ShopKind::Wheels:
-      parts.showWheels(item);
-      break;
-    case ShopKind::Spoilers:
-      PartModels::showOne(parts.spoilers, item);
-      break;
-    case ShopKind::HoodScoops:
-      PartModels::showOne(parts.kaputs, item);
-      break;
-    case ShopKind::RoofItems:
-      PartModels::showOne(parts.tavans, item);
-      break;
-    case ShopKind::Cars:
-      break;
-  }
+  showPart(family, n, item);
 }
 
 void Menu::parayoksa() {

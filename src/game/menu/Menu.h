@@ -128,6 +128,8 @@ class Menu : public Component {
 
   // Fitting, suspension, camber, texture.
   void fit(const ShopFamily& family, int item);  // item 0 takes the part off
+  // Shows `item` of the family on car `carNumber`'s models (0: none), for a preview or a fitting.
+  void showPart(const ShopFamily& family, int carNumber, int item);
   void suspension(int preset);
   void camberSet(int preset);
   void cartex(int n);  // 0: cartexsil

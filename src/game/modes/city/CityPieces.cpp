@@ -3,24 +3,9 @@
 #include "engine/core/World.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/physics/Collider.h"
+#include "engine/scene/ObjectParts.h"
 
 namespace zv::game::city {
-
-namespace {
-MeshRenderer& mesh(GameObject& o, const char* name, Vec3 size, Color color) {
-  auto* r = o.addComponent<MeshRenderer>();
-  r->mesh = name;
-  r->size = size;
-  r->color = color;
-  return *r;
-}
-
-// Colliders are made through the registry: their Bullet parts are complete only in the physics layer.
-template <typename T>
-T& addCollider(GameObject& o, const char* className) {
-  return *static_cast<T*>(o.addComponent(className));
-}
-}  // namespace
 
 GameObject& Pieces::object(std::string name, GameObject* parent, Vec3 position, Quat rotation) {
   auto o = world.makeDetached(std::move(name));
@@ -34,7 +19,7 @@ GameObject& Pieces::object(std::string name, GameObject* parent, Vec3 position, 
 GameObject& Pieces::box(std::string name, GameObject& parent, Vec3 position, Vec3 size, Color color,
                         bool solid, Quat rotation) {
   GameObject& o = object(std::move(name), &parent, position, rotation);
-  mesh(o, "box", size, color);
+  addMesh(o, "box", size, color);
   if (solid) addCollider<BoxCollider>(o, "BoxCollider").size = size;
   return o;
 }
@@ -42,7 +27,7 @@ GameObject& Pieces::box(std::string name, GameObject& parent, Vec3 position, Vec
 GameObject& Pieces::pillar(std::string name, GameObject& parent, Vec3 base, float radius, float height,
                            Color color, bool solid) {
   GameObject& o = object(std::move(name), &parent, base + Vec3{0, height * 0.5f, 0});
-  mesh(o, "cylinder", {radius * 2, height, radius * 2}, color);
+  addMesh(o, "cylinder", {radius * 2, height, radius * 2}, color);
   if (solid) {
     auto& c = addCollider<CylinderCollider>(o, "CylinderCollider");
     c.radius = radius;
@@ -53,7 +38,7 @@ GameObject& Pieces::pillar(std::string name, GameObject& parent, Vec3 base, floa
 
 void Pieces::patch(GameObject& parent, Vec3 centre, float sizeX, float sizeZ, Color color, float lift) {
   GameObject& o = object("Patch", &parent, centre + Vec3{0, lift, 0});
-  mesh(o, "plane", {sizeX, 0.01f, sizeZ}, color).castShadows = false;
+  addMesh(o, "plane", {sizeX, 0.01f, sizeZ}, color).castShadows = false;
 }
 
 GameObject& Pieces::trigger(std::string name, GameObject& parent, Vec3 centre, Vec3 size) {
