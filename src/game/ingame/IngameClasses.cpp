@@ -1,8 +1,8 @@
 #include "game/ingame/IngameClasses.h"
 
 #include "game/ingame/ControlModeMark.h"
-#include "game/ingame/EngineSound.h"
 #include "game/ingame/ControlsHint.h"
+#include "game/ingame/EngineSound.h"
 #include "game/ingame/GameStart.h"
 #include "game/ingame/OrbitCam.h"
 #include "game/ingame/StartCount.h"
