@@ -36,6 +36,8 @@ std::string parseOptions(int argc, char** argv, Options& out) {
       if (!value(out.script)) return "--script needs a file";
     } else if (a == "--save") {
       if (!value(out.save)) return "--save needs a path";
+      // An empty path would quietly mean the player's own save, and with --fresh-save delete it.
+      if (out.save.empty()) return "--save needs a path, got an empty one";
     } else if (a == "--fresh-save") {
       out.freshSave = true;
     } else if (a == "--fps") {

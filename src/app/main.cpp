@@ -5,6 +5,7 @@
 #include "app/GlContext.h"
 #include "app/Headless.h"
 #include "app/Options.h"
+#include "app/Setup.h"
 #include "app/WindowApp.h"
 
 int main(int argc, char** argv) {
@@ -18,6 +19,10 @@ int main(int argc, char** argv) {
   if (options.help) {
     std::printf("%s", zv::app::usage());
     return 0;
+  }
+  if (std::string bad = zv::app::checkOptions(options); !bad.empty()) {
+    std::fprintf(stderr, "zorvanti: %s\n", bad.c_str());
+    return 2;
   }
   if (options.headless) return zv::app::runHeadless(options);
   if (options.demo) return zv::app::runDemo(options);

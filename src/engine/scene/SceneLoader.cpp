@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
 #include "engine/ui/UiRect.h"
@@ -37,11 +38,7 @@ std::string SceneLoader::readJson(const std::string& path, nlohmann::json& out) 
   if (!in) return path + ": cannot open the file";
   std::stringstream ss;
   ss << in.rdbuf();
-  try {
-    out = nlohmann::json::parse(ss.str());
-  } catch (const nlohmann::json::parse_error& e) {
-    return path + ": $: not valid JSON (" + e.what() + ")";
-  }
+  if (auto err = parseJson(ss.str(), out); !err.empty()) return path + ": " + err;
   return {};
 }
 

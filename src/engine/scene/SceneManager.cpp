@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/JsonText.h"
 
 namespace zv {
 
@@ -69,11 +70,7 @@ bool SceneManager::load(int index) {
 
 bool SceneManager::loadFromText(const std::string& text, const std::string& file) {
   nlohmann::json doc;
-  try {
-    doc = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
-    return refuse(file + ": $: not valid JSON (" + e.what() + ")");
-  }
+  if (auto err = parseJson(text, doc); !err.empty()) return refuse(file + ": " + err);
   return stage(doc, file, "");
 }
 
