@@ -142,5 +142,72 @@ TEST_F(HostileInput, NumbersTooLargeForADoubleAreRefusedWhereTheyAre) {
   EXPECT_NE(o.output.find("list.json: $.scenes[1]: a number too large"), std::string::npos) << o.output;
 }
 
+// Physics values that each load but break the game: refused at load with the file and the field.
+TEST_F(HostileInput, PhysicsThatBreaksTheGameIsRefusedAtLoad) {
+  struct Row {
+    const char* scene;
+    const char* object;  // the object's JSON, components included
+    const char* message;
+  };
+  const Row rows[] = {
+      {"Heavy",
+       R"({"name": "B", "components": [{"class": "RigidBody", "mass": 1e38}, {"class": "BoxCollider"}]})",
+       "Heavy.json: $.objects[0].components[0].mass: must be at most 1000000"},
+      {"Flat",
+       R"({"name": "B", "components": [{"class": "RigidBody"}, {"class": "BoxCollider", "size": [1, 0, 1]}]})",
+       "Flat.json: $.objects[0].components[1].size: must be at least 0.001 on every axis"},
+      {"Squashed", R"({"name": "B", "scale": [1, 0, 1], "components": [{"class": "RigidBody"}]})",
+       "Squashed.json: $.objects[0].components[0]: the object's scale must be at least 0.001"},
+      {"Mirrored",
+       R"({"name": "P", "scale": [1, -1, 1], "children": [{"name": "B", "components": [{"class": "SphereCollider"}]}]})",
+       "Mirrored.json: $.objects[0].children[0].components[0]: the object's scale must be"},
+  };
+  std::string list = R"({"scenes": ["First", "Second")";
+  std::string script;
+  for (const Row& r : rows) {
+    write("assets/scenes/" + std::string(r.scene) + ".json",
+          "{\"name\": \"" + std::string(r.scene) + "\", \"objects\": [" + r.object + "]}");
+    list += ", \"" + std::string(r.scene) + "\"";
+    script += "load " + std::string(r.scene) + "\n";
+  }
+  write("assets/scenes/list.json", list + "]}");
+  write("load.zs", script + "frames 1\nexpect scene == First\n");
+  Outcome o = play("load.zs");
+  EXPECT_EQ(o.exitCode, 1) << o.output;
+  for (const Row& r : rows)
+    EXPECT_NE(o.output.find(r.message), std::string::npos) << r.scene << "\n" << o.output;
+  // A trigger may be flat: it holds nothing up.
+  write(
+      "assets/scenes/Flat.json",
+      R"({"name": "Flat", "objects": [{"name": "T", "components": [{"class": "BoxCollider", "isTrigger": true, "size": [1, 0, 1]}]}]})");
+  write("load.zs", "load Flat\nframes 1\nexpect scene == Flat\n");
+  o = play("load.zs");
+  EXPECT_EQ(o.exitCode, 0) << o.output;
+}
+
+// The player's car falls off a map with no floor below it: it is put back at the level's start, once, and
+// stays there on the ground beneath it; another body that falls is only reported.
+TEST_F(HostileInput, ACarBelowTheKillHeightIsPutBackAtTheStart) {
+  write("assets/scenes/Fall.json", R"({"name": "Fall", "objects": [
+    {"name": "Floor", "components": [{"class": "KillHeight", "height": -20}]},
+    {"name": "Start", "position": [30, 1, 0]},
+    {"name": "Ground", "position": [30, -0.5, 0], "components": [{"class": "BoxCollider", "size": [10, 1, 10]}]},
+    {"name": "Car", "tag": "Player", "position": [0, 1, 0],
+     "components": [{"class": "RigidBody", "mass": 1300}, {"class": "BoxCollider", "size": [2, 1, 4]}]},
+    {"name": "Crate", "position": [-30, 1, 0], "components": [{"class": "RigidBody"}, {"class": "BoxCollider"}]}
+  ]})");
+  write("assets/scenes/list.json", R"({"scenes": ["First", "Second", "Fall"]})");
+  write("fall.zs", "load Fall\nwait 6\nexpect log \"fell\"\n");
+  Outcome o = play("fall.zs");
+  EXPECT_EQ(o.exitCode, 0) << o.output;
+  auto count = [&](const std::string& word) {
+    int n = 0;
+    for (size_t at = o.output.find(word); at != std::string::npos; at = o.output.find(word, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count("Car fell below the kill height of the scene; put back at \"Start\""), 1) << o.output;
+  EXPECT_EQ(count("Crate fell below the kill height of the scene (-20"), 1) << o.output;
+}
+
 }  // namespace
 }  // namespace zv

@@ -71,6 +71,10 @@ struct ClassInfo {
   std::function<std::shared_ptr<Component>()> make;
   std::vector<FieldInfo> fields;
   std::vector<OpInfo> ops;
+  // Run on a component from a scene file once all its fields are loaded, for values that are each in range
+  // but break the game with the rest (a shape of no size, an object scaled to nothing). Empty when fine,
+  // otherwise the reason, with `field` set when one field is to blame.
+  std::function<std::string(const Component&, std::string& field)> check;
 
   const FieldInfo* field(const std::string& n) const {
     for (auto& f : fields)

@@ -3,7 +3,9 @@
 // start of every frame turns them into this frame's state, so every reader in a frame agrees.
 // Positions are in the 1920 × 1080 reference screen, origin top left, y down.
 #include <array>
+#include <cstddef>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -93,6 +95,7 @@ class Input {
       rawPressed_{}, rawReleased_{};
   std::vector<Event> events_;
   std::vector<Touch> touches_;
+  std::unordered_map<int, size_t> touchIndex_;  // touch id -> position in touches_
   std::vector<int> endNextFrame_;
   bool pointerDown_ = false;
   GamepadState gamepad_;

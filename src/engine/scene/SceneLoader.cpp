@@ -126,6 +126,7 @@ std::string SceneLoader::buildObject(Context& ctx, const nlohmann::json& desc, c
       f.componentPath += base;
       ctx.fields.push_back(f);
     }
+    for (auto& [c, pathIndex] : inner.components) ctx.components.emplace_back(c, pathIndex + base);
     // ...then the instance's changes on top.
     err = applyObjectKeys(ctx, desc, jpath, *root, prefabRoot ? prefabRoot : nullptr, true);
     if (!err.empty()) return err;
@@ -252,6 +253,7 @@ std::string SceneLoader::applyComponents(Context& ctx, const nlohmann::json& lis
     if (!c) c = o.addComponent(cls);
     size_t pathIndex = ctx.componentPaths.size();
     ctx.componentPaths.push_back(cpath);
+    ctx.components.emplace_back(c, pathIndex);
     for (auto it = desc.begin(); it != desc.end(); ++it) {
       const std::string& key = it.key();
       if (key == "class" || key == "comment") continue;
@@ -306,6 +308,15 @@ std::string SceneLoader::resolveFields(Context& ctx) {
     std::string err = f.field->load(*f.component, *f.value, resolver);
     if (!err.empty())
       return ctx.file + ": " + ctx.componentPaths[f.componentPath] + "." + *f.key + ": " + err;
+  }
+  // Whole components last, once every field and reference is in place.
+  for (auto& [c, pathIndex] : ctx.components) {
+    const ClassInfo& info = c->classInfo();
+    if (!info.check) continue;
+    std::string field;
+    if (std::string err = info.check(*c, field); !err.empty())
+      return ctx.file + ": " + ctx.componentPaths[pathIndex] + (field.empty() ? "" : "." + field) + ": " +
+             err;
   }
   return {};
 }

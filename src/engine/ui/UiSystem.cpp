@@ -42,16 +42,15 @@ Button* UiSystem::buttonAt(World& world, Vec2 point) const {
 }
 
 bool UiSystem::touchOnUi(int touchId) const {
-  for (auto& p : presses_)
-    if (p.touchId == touchId && (p.button || p.slider || p.scroll)) return true;
-  return false;
+  auto it = presses_.find(touchId);
+  return it != presses_.end() && (it->second.button || it->second.slider || it->second.scroll);
 }
 
 void UiSystem::process(World& world, const Input& input, Log& log) {
   (void)log;
   for (auto& t : input.touches()) {
-    auto press =
-        std::find_if(presses_.begin(), presses_.end(), [&](const Press& p) { return p.touchId == t.id; });
+    auto found = presses_.find(t.id);
+    Press* press = found == presses_.end() ? nullptr : &found->second;
     if (t.phase == TouchPhase::Began) {
       Button* b = buttonAt(world, t.position);
       bool kept = b && canvasOrder(b->object()) >= keepOrder_;
@@ -66,14 +65,10 @@ void UiSystem::process(World& world, const Input& input, Log& log) {
       } else if (ScrollContent* sc = blocked_ ? nullptr : topmostAt<ScrollContent>(world, t.position)) {
         p.scroll = sc->object().getRef<ScrollContent>();
       }
-      if (press != presses_.end())
-        *press = p;
-      else
-        presses_.push_back(p);
-      press = presses_.end() - 1;
+      press = &(presses_[t.id] = p);
       if (!p.slider) continue;
     }
-    if (press == presses_.end()) continue;
+    if (!press) continue;
     if (Slider* s = press->slider.get()) {
       Rect r = screenRect(s->object());
       if (r.w > 0) s->setValue(s->minValue + (t.position.x - r.x) / r.w * (s->maxValue - s->minValue));
@@ -95,12 +90,10 @@ void UiSystem::process(World& world, const Input& input, Log& log) {
     }
   }
   // Forget fingers that have lifted.
-  presses_.erase(std::remove_if(presses_.begin(), presses_.end(),
-                                [&](const Press& p) {
-                                  const Touch* t = input.touch(p.touchId);
-                                  return !t || t->phase == TouchPhase::Ended;
-                                }),
-                 presses_.end());
+  std::erase_if(presses_, [&](const auto& entry) {
+    const Touch* t = input.touch(entry.first);
+    return !t || t->phase == TouchPhase::Ended;
+  });
 }
 
 }  // namespace zv

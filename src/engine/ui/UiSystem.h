@@ -3,6 +3,7 @@
 // still on it presses it. Only buttons take touches; the topmost one under the finger (highest
 // canvas sort order, then latest in scene order) gets it. Hidden objects take no input.
 #include <limits>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -38,7 +39,7 @@ class UiSystem {
     Ref<Slider> slider;
     Ref<ScrollContent> scroll;
   };
-  std::vector<Press> presses_;
+  std::unordered_map<int, Press> presses_;  // by touch id
   bool blocked_ = false;
   int keepOrder_ = std::numeric_limits<int>::max();
 };
