@@ -1,8 +1,10 @@
 #include "FuzzEngine.h"
 
+#include <limits>
 #include <memory>
 
 #include "app/Setup.h"
+#include "engine/core/GameObject.h"
 
 namespace zv::fuzz {
 
@@ -26,6 +28,11 @@ Shared& sharedEngine(const std::string& assets) {
 void reset(Shared& shared) {
   Engine& e = *shared.engine;
   e.world().clearScene();
+  // Persistent objects outlive a scene (the test scene's own, an ad controller); an input's must not pile
+  // up behind it. The ad network and the store notice make theirs again when they need them.
+  for (GameObject* root : e.world().roots())
+    if (root->persistent()) e.world().destroy(*root);
+  e.world().flushRemovals(std::numeric_limits<double>::infinity());
   e.time().timeScale = 1;
   e.app().quitRequested = false;
   shared.store->clear();

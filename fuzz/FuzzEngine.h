@@ -17,8 +17,8 @@ struct Shared {
 // Made on the first call, for the life of the process.
 Shared& sharedEngine(const std::string& assets);
 
-// Back to a state no input can tell from a fresh start: no keys, no scene objects, clocks running, the log
-// empty.
+// Back to a state no input can tell from a fresh start: no keys, no objects (persistent ones too), clocks
+// running, the log empty.
 void reset(Shared& shared);
 
 }  // namespace zv::fuzz

@@ -14,6 +14,8 @@
 namespace {
 constexpr long kFramesPerInput = 16;
 constexpr int kFreshSceneEvery = 64;
+// The test scene has about a dozen objects; more means an input made some.
+constexpr size_t kMostObjects = 64;
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -25,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   zv::fuzz::Shared& shared = zv::fuzz::sharedEngine(ZORVANTI_TEST_ASSETS);
   zv::Engine& engine = *shared.engine;
   static int inputs = 0;
-  const bool fresh = inputs++ % kFreshSceneEvery == 0 || engine.scenes().currentName() != "First";
+  const bool fresh = inputs++ % kFreshSceneEvery == 0 || engine.scenes().currentName() != "First" ||
+                     engine.world().objects().size() > kMostObjects;
   if (fresh) {
     zv::fuzz::reset(shared);
     if (engine.scenes().load(0)) engine.scenes().applyPending();
