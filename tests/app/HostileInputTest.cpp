@@ -97,6 +97,8 @@ TEST_F(HostileInput, ScriptLinesThatWouldPassByDoingNothing) {
       {"pref a = 0x10", "pref value must be"},
       {"pref a = inf", "pref value must be"},
       {"touch down 1e300 10 10", "touch needs"},
+      {"expect field @Keeper:Counter.updates ~= 0",
+       "field check needs TARGET OP VALUE or TARGET ~= VALUE tol T"},
   };
   for (const Row& r : rows) {
     write("bad.zs", std::string(r.script) + "\nexpect pref a == 0\n");

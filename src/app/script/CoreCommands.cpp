@@ -300,7 +300,8 @@ void ScriptRunner::registerCoreChecks() {
     return compare(v, w[1], w[2], error);
   });
   addCheck("field", [](ScriptRunner& r, const Words& w, std::string& got, std::string& error) {
-    if (w.size() != 3 && !(w.size() == 5 && w[1] == "~=" && w[3] == "tol")) {
+    // "~=" needs its tolerance: without it the words stop before the one it is read from.
+    if ((w.size() != 3 || w[1] == "~=") && !(w.size() == 5 && w[1] == "~=" && w[3] == "tol")) {
       error = "field check needs TARGET OP VALUE or TARGET ~= VALUE tol T";
       return false;
     }
