@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadRow{"stringKindWithoutText", "INSERT INTO progress VALUES('bad', 1, 3, NULL)"},
                       // A blob spelling "paras" must not be read as text and override the real key.
                       BadRow{"blobKey", "INSERT INTO progress VALUES(X'7061726173', 0, 1, NULL)"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(StoreRecovery, AnExtraColumnIsLeftAlone) {
   makeSave();
