@@ -13,6 +13,8 @@ int runHeadless(const Options& options) {
   if (!startFirstScene(*engine, options)) {
     std::fprintf(stderr, "zorvanti: the first scene could not be loaded: %s\n",
                  engine->scenes().lastError().c_str());
+    // A scene the list does not know is a mistyped option: running the script elsewhere would prove nothing.
+    if (!options.scene.empty() && engine->scenes().indexOf(options.scene) < 0) return 2;
   }
   ScriptRunner runner(*engine);
   runner.setFrameRate(options.fps);

@@ -17,7 +17,7 @@ const char* usage() {
   return "usage: zorvanti [OPTION]...\n"
          "Plays Zorvanti in a window; with no display, runs the headless demo.\n"
          "\n"
-         "  --headless --script FILE  play an automation script, exit 0 when every check passed\n"
+         "  --headless --script FILE  play an automation script; exit 0 when all its checks hold\n"
          "  --save PATH               progress file (default $XDG_DATA_HOME/zorvanti/progress.db)\n"
          "  --fresh-save              start from an empty progress file\n"
          "  --fps N                   headless frame rate (default 60)\n"
@@ -54,6 +54,8 @@ std::string parseOptions(int argc, char** argv, Options& out) {
       if (!value(out.script)) return "--script needs a file";
     } else if (a == "--save") {
       if (!value(out.save)) return "--save needs a path";
+      // An empty path would quietly mean the player's own save, and with --fresh-save delete it.
+      if (out.save.empty()) return "--save needs a path, got an empty one";
     } else if (a == "--fresh-save") {
       out.freshSave = true;
     } else if (a == "--fps") {

@@ -5,6 +5,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/VisibilitySystem.h"
+#include "engine/store/StoreNotice.h"
 #include "game/Register.h"
 #include "sdk/Sdk.h"
 #include "vehicle/Vehicle.h"
@@ -36,6 +37,7 @@ void addAllSystems(Engine& engine) {
   engine.addSystem<VisibilitySystem>(engine);
   engine.addSystem<AudioSystem>(engine);
   engine.addSystem<VehicleSettings>(engine);
+  engine.addSystem<StoreNotice>(engine);
 }
 
 }  // namespace zv::app

@@ -1,11 +1,14 @@
 #include "app/Setup.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
-#include "app/Setup.h"
 #include "engine/net/HttpClient.h"
+#include "engine/core/JsonText.h"
 #include "engine/store/SqliteStore.h"
 #include "engine/store/StorePath.h"
 
@@ -33,6 +36,69 @@ std::string findAssetsNear(const std::string& dir) {
        {base / "../share/zorvanti/assets", base / "assets", base / "../assets", base / "../../assets"})
     if (fs::is_regular_file(candidate / "scenes/list.json", ec)) return candidate.lexically_normal().string();
   return (base / "../share/zorvanti/assets").lexically_normal().string();  // where it should be
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every setting the code reads; names in the assets' settings.json are known as well.
+constexpr const char* kKnownSettings[] = {
+    "ads.bannerId",    "ads.interstitialId", "ads.rewardedId",  "ads.latency", "ads.fill",
+    "ads.videoLength", "audio.volume",       "links.instagram", "links.web",   "links.youtube",
+    "review.latency",  "review.fail",        "url.open",
+};
+
+nlohmann::json readQuietly(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  nlohmann::json doc;
+  std::vector<std::string> ignored;
+  if (!in || !parseJsonKeepingGood(std::string(std::istreambuf_iterator<char>(in), {}), doc, ignored).empty())
+    return nullptr;
+  return doc;
+}
+
+bool knownSetting(const std::string& name, const std::string& assets) {
+  if (std::find(std::begin(kKnownSettings), std::end(kKnownSettings), name) != std::end(kKnownSettings))
+    return true;
+  const nlohmann::json file = readQuietly(assets + "/settings.json");
+  return file.is_object() && file.contains(name);
+}
+
+// Only whether the list names it: a broken list is reported, with its path, when the engine reads it.
+bool listedScene(const std::string& name, const std::string& assets) {
+  const nlohmann::json list = readQuietly(assets + "/scenes/list.json");
+  if (!list.is_object() || !list.contains("scenes") || !list["scenes"].is_array()) return true;
+  for (const auto& e : list["scenes"])
+    if (e.is_string() && e.get<std::string>() == name) return true;
+  return false;
+}
+
+}  // namespace
+
+std::string checkOptions(const Options& options) {
+  std::error_code ec;
+  if (options.headless && options.script.empty()) return "--headless needs --script FILE";
+  if (!options.script.empty()) {
+    if (fs::is_directory(options.script, ec))
+      return "--script " + options.script + " is a folder, not a script";
+    if (!std::ifstream(options.script)) return "--script " + options.script + ": cannot read the file";
+  }
+  const std::string assets = assetsDir(options);
+  if (!fs::is_directory(assets, ec)) return "the assets folder " + assets + " does not exist";
+  if (!fs::is_regular_file(assets + "/scenes/list.json", ec))
+    return "the assets folder " + assets + " has no scenes/list.json";
+  if (!options.save.empty()) {
+    const fs::path save(options.save);
+    if (options.save.back() == '/' || save.filename() == "." || save.filename() == ".." ||
+        fs::is_directory(save, ec))
+      return "--save " + options.save + " is a folder; it needs the path of a progress file";
+  }
+  if (!options.scene.empty() && !listedScene(options.scene, assets))
+    return "--scene: no scene named \"" + options.scene + "\" in the scene list";
+  for (auto& [name, value] : options.settings)
+    if (!knownSetting(name, assets)) return "--set: no setting named \"" + name + "\"";
+  return {};
 }
 
 std::unique_ptr<Engine> makeEngine(const Options& options, std::unique_ptr<ProgressStore> store) {

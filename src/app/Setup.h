@@ -17,6 +17,11 @@ std::string executableDir();
 // checkout's assets above a build folder.
 std::string findAssetsNear(const std::string& dir);
 
+// What the options name on disk and in the settings, checked before anything is opened: the script is a
+// readable file, the assets folder has a scene list, the save path can be a file, every --set name is one
+// the game reads. Empty, or what is wrong.
+std::string checkOptions(const Options& options);
+
 // Every component class of every layer.
 void registerAllClasses(Registry& registry);
 // Every engine system (physics, audio, ads, ...), in frame order.

@@ -103,9 +103,11 @@ int runWindow(const Options& options, Clock::time_point processStart) {
   if (auto e = engine->log().openFile(defaultLogPath()); !e.empty())
     std::fprintf(stderr, "zorvanti: no log file: %s\n", e.c_str());
   attachSdlAudio(*engine);
-  if (!startFirstScene(*engine, options))
+  if (!startFirstScene(*engine, options)) {
     std::fprintf(stderr, "zorvanti: the first scene could not be loaded: %s\n",
                  engine->scenes().lastError().c_str());
+    if (!options.scene.empty() && engine->scenes().indexOf(options.scene) < 0) return 2;
+  }
   render::Renderer renderer(engine->log(), engine->assetsDir());
   if (auto e = renderer.init(); !e.empty()) {
     std::fprintf(stderr, "zorvanti: renderer: %s\n", e.c_str());

@@ -5,6 +5,7 @@
 #include "app/GlContext.h"
 #include "app/Headless.h"
 #include "app/Options.h"
+#include "app/Setup.h"
 #include "app/WindowApp.h"
 #include "engine/audio/ClipLibrary.h"
 
@@ -23,6 +24,10 @@ int main(int argc, char** argv) {
   if (options.version) {
     std::printf("%s", zv::app::version());
     return 0;
+  }
+  if (std::string bad = zv::app::checkOptions(options); !bad.empty()) {
+    std::fprintf(stderr, "zorvanti: %s\n", bad.c_str());
+    return 2;
   }
   // Sounds are made in code; a worker makes them so that no scene load waits for them.
   zv::ClipLibrary::makeInBackground(true);

@@ -1,36 +1,32 @@
-// The game as a whole, started on a damaged progress file and on a folder it cannot write: it starts,
-// says so in one clear log line, and keeps working on its progress in memory.
+// The game as a whole, started on a damaged progress file, on a folder it cannot write and on a file another
+// program holds: it starts, says so in one clear log line (and on screen while nothing is saved), keeps
+// working on its progress in memory, and saves it once the file can be used.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
+#include <sqlite3.h>
+
 #include <fstream>
+#include <functional>
 #include <string>
 
+#include "app/BinaryRun.h"
+#include "engine/core/Log.h"
+#include "engine/store/SqliteStore.h"
+#include "engine/store/StoreFileKit.h"  // tests/engine/store
 #include "engine/store/StoreTempDir.h"  // tests/engine/store
 
 namespace zv {
 namespace {
 
-struct Outcome {
-  int exitCode = -1;
-  std::string output;  // stdout and stderr together
-};
+using apptest::Outcome;
 
-Outcome play(const std::string& save, const std::string& script, const std::string& prefix = "") {
-  std::string cmd = prefix +
-                    "'" ZORVANTI_BIN "' --headless --assets '" ZORVANTI_TEST_DATA "/assets' --script '" +
-                    script + "' --save '" + save + "' 2>&1";
-  Outcome o;
-  std::FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return o;
-  std::array<char, 512> buf{};
-  while (std::fgets(buf.data(), buf.size(), p)) o.output += buf.data();
-  int status = pclose(p);
-  o.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return o;
+Outcome play(const std::string& save, const std::string& script, const std::string& prefix = "",
+             const std::function<void(const std::string&)>& onLine = {}) {
+  return apptest::runZorvanti(
+      "--headless --assets '" ZORVANTI_TEST_DATA "/assets' --script '" + script + "' --save '" + save + "'",
+      prefix, onLine);
 }
 
 int count(const std::string& text, const std::string& word) {
@@ -71,6 +67,61 @@ TEST_F(StartupWithBadStore, ReadOnlyFolderKeepsTheGameRunningInMemory) {
   EXPECT_EQ(o.exitCode, 0) << o.output;
   EXPECT_EQ(count(o.output, "store:"), 1) << o.output;
   EXPECT_NE(o.output.find("2 passed, 0 failed"), std::string::npos) << o.output;
+}
+
+TEST_F(StartupWithBadStore, OneBadRowCostsOnlyThatKey) {
+  std::string save = dir.file("progress.db");
+  storetest::execSql(save,
+                     "CREATE TABLE progress(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, int_value "
+                     "INTEGER, string_value TEXT) WITHOUT ROWID;"
+                     "INSERT INTO progress VALUES('paras', 0, 1500, NULL), ('bcars', 0, 2, NULL),"
+                     "('plate', 1, NULL, 'OK 1'), ('OpenLevel', 0, 'six', NULL)");
+  std::ofstream(script, std::ios::trunc) << "expect pref paras == 1500\nexpect pref bcars == 2\n"
+                                            "expect pref plate == \"OK 1\"\nexpect scene == First\n";
+  Outcome o = play(save, script);
+  EXPECT_EQ(o.exitCode, 0) << o.output;
+  EXPECT_EQ(count(o.output, "store:"), 1) << o.output;
+  EXPECT_NE(o.output.find("skipped 1 row"), std::string::npos) << o.output;
+  EXPECT_NE(o.output.find("4 passed, 0 failed"), std::string::npos) << o.output;
+}
+
+TEST_F(StartupWithBadStore, ReadOnlyFolderShowsTheNoticeOnScreen) {
+  std::string folder = dir.file("locked");
+  mkdir(folder.c_str(), 0555);
+  chmod(folder.c_str(), 0555);
+  std::ofstream(script, std::ios::trunc)
+      << "frames 2\nexpect active @StoreNotice\n"
+         "expect text @StoreNotice/Text == \"Progress is not being saved\"\n";
+  std::string prefix = geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+  Outcome o = play(folder + "/progress.db", script, prefix);
+  EXPECT_EQ(o.exitCode, 0) << o.output;
+  EXPECT_NE(o.output.find("2 passed, 0 failed"), std::string::npos) << o.output;
+}
+
+// Another program holds the new save file as the game starts; it lets go once the game has said so. What was
+// played before that is saved, and the notice goes away.
+TEST_F(StartupWithBadStore, FileHeldAtStartIsSavedOnceFreed) {
+  std::string save = dir.file("progress.db");
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(save.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  std::ofstream(script, std::ios::trunc) << "pref paras = 1500\nframes 2\nexpect active @StoreNotice\n"
+                                            "frames 1000000\nexpect hidden @StoreNotice\n";
+  Outcome o = play(save, script, "", [&](const std::string& line) {
+    if (other && line.find("store:") != std::string::npos) {
+      sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+      sqlite3_close(other);
+      other = nullptr;
+    }
+  });
+  if (other) sqlite3_close(other);
+  EXPECT_EQ(o.exitCode, 0) << o.output;
+  EXPECT_NE(o.output.find("database is locked"), std::string::npos) << o.output;
+  EXPECT_NE(o.output.find("saving progress to " + save + " again"), std::string::npos) << o.output;
+  Log quiet;
+  quiet.setEcho(false);
+  SqliteStore saved(save, quiet);
+  EXPECT_EQ(saved.readInt("paras"), 1500);
 }
 
 }  // namespace

@@ -15,9 +15,53 @@ using Words = std::vector<std::string>;
 
 bool number(const std::string& s, double& out) {
   if (s.empty()) return false;
+  // Plain decimal only: strtod would also read hexadecimal ("0x10" is 16), "inf" and "nan".
+  if (s.find_first_not_of("0123456789+-.eE") != std::string::npos) return false;
   char* end = nullptr;
   out = std::strtod(s.c_str(), &end);
   return *end == 0 && std::isfinite(out);
+}
+
+// A touch id as the input model keeps it.
+bool touchId(const std::string& s, int& out) {
+  double d = 0;
+  if (!number(s, d) || d != std::floor(d) || d < 0 || d > 2147483647.0) return false;
+  out = static_cast<int>(d);
+  return true;
+}
+
+// Valid UTF-8 stays as it is; every byte that is not part of a valid sequence becomes the text \xNN, so a
+// dump shows a key or text read from a damaged save as it is instead of failing.
+std::string escapeInvalidUtf8(const std::string& s) {
+  std::string out;
+  out.reserve(s.size());
+  auto cont = [&](size_t i) { return i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80; };
+  for (size_t i = 0; i < s.size();) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    size_t len = 0;
+    if (c < 0x80) {
+      len = 1;
+    } else if (c >= 0xC2 && c <= 0xDF) {
+      len = cont(i + 1) ? 2 : 0;
+    } else if (c >= 0xE0 && c <= 0xEF && cont(i + 1) && cont(i + 2)) {
+      const auto c1 = static_cast<unsigned char>(s[i + 1]);
+      len = (c == 0xE0 && c1 < 0xA0) || (c == 0xED && c1 > 0x9F) ? 0 : 3;
+    } else if (c >= 0xF0 && c <= 0xF4 && cont(i + 1) && cont(i + 2) && cont(i + 3)) {
+      const auto c1 = static_cast<unsigned char>(s[i + 1]);
+      len = (c == 0xF0 && c1 < 0x90) || (c == 0xF4 && c1 > 0x8F) ? 0 : 4;
+    }
+    if (len == 0) {
+      static const char kHex[] = "0123456789ABCDEF";
+      out += "\\x";
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+      ++i;
+      continue;
+    }
+    out.append(s, i, len);
+    i += len;
+  }
+  return out;
 }
 
 std::string callOp(ScriptRunner& r, const std::string& text) {
@@ -55,7 +99,7 @@ Text* textOf(const Target& t) {
 std::string panels(World& world) {
   nlohmann::json list = nlohmann::json::array();
   for (auto& o : world.objects())
-    if (o->activeInHierarchy() && o->getComponent<Panel>()) list.push_back(o->path());
+    if (o->activeInHierarchy() && o->getComponent<Panel>()) list.push_back(escapeInvalidUtf8(o->path()));
   return list.dump();
 }
 
@@ -69,14 +113,19 @@ void ScriptRunner::registerCoreCommands() {
   });
   addCommand("wait", [](ScriptRunner& r, const Words& w) -> std::string {
     double s = 0;
-    if (w.size() != 1 || !number(w[0], s) || s < 0) return "wait needs seconds";
-    r.runSeconds(s);
+    if (w.size() != 1 || !number(w[0], s) || s < 0 || s > ScriptRunner::kMaxWaitSeconds)
+      return "wait needs seconds from 0 to " +
+             std::to_string(static_cast<long>(ScriptRunner::kMaxWaitSeconds));
+    long frames = 0;
+    if (auto err = r.framesFor(s, frames); !err.empty()) return err;
+    r.runFrames(frames);
     return {};
   });
   addCommand("frames", [](ScriptRunner& r, const Words& w) -> std::string {
     double n = 0;
-    if (w.size() != 1 || !number(w[0], n) || n < 0 || n != std::floor(n))
-      return "frames needs a whole number";
+    if (w.size() != 1 || !number(w[0], n) || n < 0 || n != std::floor(n) ||
+        n > static_cast<double>(ScriptRunner::kMaxFrames))
+      return "frames needs a whole number from 0 to " + std::to_string(ScriptRunner::kMaxFrames);
     r.runFrames(static_cast<long>(n));
     return {};
   });
@@ -161,17 +210,18 @@ void ScriptRunner::registerCoreCommands() {
       r.runFrames(2);
       return {};
     }
-    if (w.size() == 4 && (w[0] == "down" || w[0] == "move") && number(w[1], a) && number(w[2], b) &&
+    int id = 0;
+    if (w.size() == 4 && (w[0] == "down" || w[0] == "move") && touchId(w[1], id) && number(w[2], b) &&
         number(w[3], c)) {
       Vec2 p{static_cast<float>(b), static_cast<float>(c)};
       if (w[0] == "down")
-        in.touchDown(static_cast<int>(a), p);
+        in.touchDown(id, p);
       else
-        in.touchMove(static_cast<int>(a), p);
+        in.touchMove(id, p);
       return {};
     }
-    if (w.size() == 2 && w[0] == "up" && number(w[1], a)) {
-      in.touchUp(static_cast<int>(a));
+    if (w.size() == 2 && w[0] == "up" && touchId(w[1], id)) {
+      in.touchUp(id);
       return {};
     }
     return "touch needs X Y, down ID X Y, move ID X Y or up ID";
@@ -209,8 +259,10 @@ void ScriptRunner::registerCoreCommands() {
     Engine& e = r.engine();
     nlohmann::json prefs = nlohmann::json::object();
     for (auto& entry : e.store().entries())
-      prefs[entry.key] = entry.isString ? nlohmann::json(entry.stringValue) : nlohmann::json(entry.intValue);
-    nlohmann::json j = {{"scene", e.scenes().currentName()},
+      prefs[escapeInvalidUtf8(entry.key)] = entry.isString
+                                                ? nlohmann::json(escapeInvalidUtf8(entry.stringValue))
+                                                : nlohmann::json(entry.intValue);
+    nlohmann::json j = {{"scene", escapeInvalidUtf8(e.scenes().currentName())},
                         {"frame", e.time().frameCount},
                         {"time", e.time().time},
                         {"prefs", prefs},
@@ -248,7 +300,8 @@ void ScriptRunner::registerCoreChecks() {
     return compare(v, w[1], w[2], error);
   });
   addCheck("field", [](ScriptRunner& r, const Words& w, std::string& got, std::string& error) {
-    if (w.size() != 3 && !(w.size() == 5 && w[1] == "~=" && w[3] == "tol")) {
+    // "~=" needs its tolerance: without it the words stop before the one it is read from.
+    if ((w.size() != 3 || w[1] == "~=") && !(w.size() == 5 && w[1] == "~=" && w[3] == "tol")) {
       error = "field check needs TARGET OP VALUE or TARGET ~= VALUE tol T";
       return false;
     }

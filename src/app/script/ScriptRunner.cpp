@@ -107,10 +107,23 @@ void ScriptRunner::runFrames(long count) {
   }
 }
 
-void ScriptRunner::runSeconds(double seconds) {
+std::string ScriptRunner::framesFor(double seconds, long& frames) const {
   // Game time runs at frame time × time scale; with the clock stopped, count real time instead.
-  double scale = engine_.time().timeScale > 0 ? engine_.time().timeScale : 1;
-  long frames = static_cast<long>(std::ceil(seconds / (frameTime_ * scale) - 1e-6));
+  const double scale = engine_.time().timeScale > 0 ? engine_.time().timeScale : 1;
+  const double count = std::ceil(seconds / (frameTime_ * scale) - 1e-6);
+  // Checked as a double: a huge count does not fit the integer it would be converted to.
+  if (!(count <= static_cast<double>(kMaxFrames))) {
+    frames = 0;
+    return "that wait takes more than " + std::to_string(kMaxFrames) +
+           " frames at this frame rate and time scale";
+  }
+  frames = count > 0 ? static_cast<long>(count) : 0;
+  return {};
+}
+
+void ScriptRunner::runSeconds(double seconds) {
+  long frames = 0;
+  framesFor(seconds, frames);
   runFrames(frames);
 }
 

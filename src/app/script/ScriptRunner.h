@@ -34,9 +34,17 @@ class ScriptRunner {
 
   Engine& engine() { return engine_; }
   TargetResolver& targets() { return targets_; }
+  // The most one `wait` or `frames` may ask for: an hour of game time, a million frames (four and a half
+  // hours at 60 frames/s). Beyond that a script is wrong, not long.
+  static constexpr double kMaxWaitSeconds = 3600;
+  static constexpr long kMaxFrames = 1000000;
+
   // Runs frames at the runner's frame time.
   void runFrames(long count);
   void runSeconds(double seconds);
+  // The frames a wait of `seconds` takes at the current frame rate and time scale; an error when that is
+  // more than kMaxFrames.
+  std::string framesFor(double seconds, long& frames) const;
   void setFrameRate(double fps) { frameTime_ = 1.0 / fps; }
   double frameTime() const { return frameTime_; }
 

@@ -74,6 +74,10 @@ struct ClassInfo {
   // Whether the class has a step of its own: the world's walks skip the components that would only
   // run the empty one (most of a level is renderers and colliders). Unknown: assume it has.
   bool fixedSteps = true, frameSteps = true, lateSteps = true;
+  // Run on a component from a scene file once all its fields are loaded, for values that are each in range
+  // but break the game with the rest (a shape of no size, an object scaled to nothing). Empty when fine,
+  // otherwise the reason, with `field` set when one field is to blame.
+  std::function<std::string(const Component&, std::string& field)> check;
 
   const FieldInfo* field(const std::string& n) const {
     for (auto& f : fields)

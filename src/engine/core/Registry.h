@@ -99,6 +99,13 @@ class ClassBuilder {
     f.set = [n = f.name](Component&, const Value&) { return n + " is read-only"; };
   }
 
+  // The check of a loaded component (ClassInfo::check).
+  void check(std::function<std::string(const T&, std::string& field)> fn) {
+    info_.check = [fn = std::move(fn)](const Component& c, std::string& field) {
+      return fn(static_cast<const T&>(c), field);
+    };
+  }
+
   template <typename B>
   requires std::is_base_of_v<B, T>
   void op(std::string name, void (B::*fn)()) {

@@ -1,11 +1,14 @@
 #include "engine/core/Settings.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 
 namespace zv {
@@ -15,21 +18,35 @@ bool Settings::loadFile(const std::string& path, Log& log) {
   if (!in) return false;
   std::stringstream ss;
   ss << in.rdbuf();
-  auto j = nlohmann::json::parse(ss.str(), nullptr, false);
-  if (j.is_discarded() || !j.is_object()) {
-    log.write("error", "settings file " + path + " is not a JSON object; using defaults");
+  nlohmann::json j;
+  std::vector<std::string> tooLarge;
+  if (auto err = parseJsonKeepingGood(ss.str(), j, tooLarge); !err.empty()) {
+    log.write("error", "settings file " + path + ": " + err + "; using defaults");
     return false;
   }
+  if (!j.is_object()) {
+    log.write("error", "settings file " + path + ": $: not a JSON object; using defaults");
+    return false;
+  }
+  // One bad setting costs that setting only: the others in the file still apply.
+  for (const std::string& at : tooLarge)
+    log.write("error", "settings file " + path + ": " + at + ": a number too large for a double; ignored");
+  bool ok = tooLarge.empty();
   for (auto& [k, v] : j.items()) {
     if (has(k)) continue;  // --set given before the file wins
-    if (v.is_string())
+    if (v.is_string()) {
       values_[k] = v.get<std::string>();
-    else if (v.is_boolean())
+    } else if (v.is_boolean()) {
       values_[k] = v.get<bool>() ? "true" : "false";
-    else if (v.is_number())
+    } else if (v.is_number()) {
       values_[k] = v.dump();
+    } else if (!v.is_null() || std::find(tooLarge.begin(), tooLarge.end(), "$." + k) == tooLarge.end()) {
+      log.write("error",
+                "settings file " + path + ": $." + k + ": expected a string, number or bool; ignored");
+      ok = false;
+    }
   }
-  return true;
+  return ok;
 }
 
 std::string Settings::getString(std::string_view name, std::string_view fallback) const {

@@ -11,7 +11,8 @@ class Log;
 
 class Settings {
  public:
-  // Reads a flat JSON object of strings, numbers and bools. A broken file is logged and ignored.
+  // Reads a flat JSON object of strings, numbers and bools. A file that is not JSON is logged and ignored;
+  // a bad value is logged and skipped, and the other settings of the file still apply.
   bool loadFile(const std::string& path, Log& log);
   void set(std::string name, std::string value) { values_[std::move(name)] = std::move(value); }
   bool has(std::string_view name) const { return values_.find(std::string(name)) != values_.end(); }

@@ -105,9 +105,8 @@ void Input::wheelEvent(Vec2 pos, float notches) {
 }
 
 const Touch* Input::touch(int id) const {
-  for (auto& t : touches_)
-    if (t.id == id) return &t;
-  return nullptr;
+  auto it = touchIndex_.find(id);
+  return it == touchIndex_.end() ? nullptr : &touches_[it->second];
 }
 
 void Input::sample() {
@@ -123,13 +122,16 @@ void Input::sample() {
   touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
                                 [](const Touch& t) { return t.phase == TouchPhase::Ended; }),
                  touches_.end());
-  for (auto& t : touches_) {
-    t.phase = TouchPhase::Stationary;
-    t.delta = {};
+  // Touches are found by id through an index, so a frame costs the same per finger however many there are.
+  touchIndex_.clear();
+  for (size_t i = 0; i < touches_.size(); ++i) {
+    touches_[i].phase = TouchPhase::Stationary;
+    touches_[i].delta = {};
+    touchIndex_[touches_[i].id] = i;
   }
   for (int id : endNextFrame_)
-    for (auto& t : touches_)
-      if (t.id == id) t.phase = TouchPhase::Ended;
+    if (auto found = touchIndex_.find(id); found != touchIndex_.end())
+      touches_[found->second].phase = TouchPhase::Ended;
   endNextFrame_.clear();
 
   wheel_ = rawWheel_;
@@ -142,23 +144,25 @@ void Input::sample() {
 
   pointerDown_ = false;
   for (auto& e : events_) {
-    auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.id == e.id; });
+    auto found = touchIndex_.find(e.id);
+    Touch* it = found == touchIndex_.end() ? nullptr : &touches_[found->second];
     switch (e.kind) {
       case Event::Kind::Down:
-        if (it == touches_.end()) {
+        if (!it) {
+          touchIndex_[e.id] = touches_.size();
           touches_.push_back(Touch{e.id, e.pos, {}, TouchPhase::Began});
           if (touches_.size() == 1) pointerDown_ = true;
         }
         break;
       case Event::Kind::Move:
-        if (it != touches_.end()) {
+        if (it) {
           it->delta = it->delta + (e.pos - it->position);
           it->position = e.pos;
           if (it->phase == TouchPhase::Stationary) it->phase = TouchPhase::Moved;
         }
         break;
       case Event::Kind::Up:
-        if (it != touches_.end()) {
+        if (it) {
           // A touch that began this frame is seen down for one frame before it ends.
           if (it->phase == TouchPhase::Began)
             endNextFrame_.push_back(it->id);

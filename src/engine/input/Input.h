@@ -3,8 +3,10 @@
 // start of every frame turns them into this frame's state, so every reader in a frame agrees.
 // Positions are in the 1920 × 1080 reference screen, origin top left, y down.
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -139,6 +141,7 @@ class Input {
   std::array<unsigned char, static_cast<size_t>(Key::Count)> rawHeldBy_{};  // Source bits
   std::vector<Event> events_;
   std::vector<Touch> touches_;
+  std::unordered_map<int, size_t> touchIndex_;  // touch id -> position in touches_
   std::vector<int> endNextFrame_;
   bool pointerDown_ = false;
   float rawWheel_ = 0, wheel_ = 0;

@@ -38,6 +38,33 @@ float acrossOf(Vec3 s, int axis) {
 }
 }  // namespace
 
+namespace {
+std::string vecText(Vec3 v) {
+  return "[" + Value::ofNumber(v.x).describe() + ", " + Value::ofNumber(v.y).describe() + ", " +
+         Value::ofNumber(v.z).describe() + "]";
+}
+}  // namespace
+
+std::string checkSolidScale(const GameObject& object) {
+  const Vec3 s = worldScale(object);
+  if (s.x >= kMinSolidSize && s.y >= kMinSolidSize && s.z >= kMinSolidSize) return {};
+  return "the object's scale must be at least " + Value::ofNumber(kMinSolidSize).describe() +
+         " on every axis for a body or a solid collider, got " + vecText(s);
+}
+
+std::string Collider::checkLoaded(std::string&) const {
+  return isTrigger ? std::string() : checkSolidScale(object());
+}
+
+std::string BoxCollider::checkLoaded(std::string& field) const {
+  if (!isTrigger && (size.x < kMinSolidSize || size.y < kMinSolidSize || size.z < kMinSolidSize)) {
+    field = "size";
+    return "must be at least " + Value::ofNumber(kMinSolidSize).describe() + " on every axis, got " +
+           vecText(size);
+  }
+  return Collider::checkLoaded(field);
+}
+
 std::unique_ptr<btCollisionShape> BoxCollider::makeShape(Vec3 s) const {
   btVector3 half(std::abs(size.x * s.x) * 0.5f, std::abs(size.y * s.y) * 0.5f, std::abs(size.z * s.z) * 0.5f);
   auto shape = std::make_unique<btBoxShape>(half);

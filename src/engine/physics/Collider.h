@@ -10,6 +10,7 @@
 // a shape at run time, disable and enable the collider. A body's layer is its own object's layer, for
 // every collider in its shape.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -24,6 +25,13 @@ namespace zv {
 class PhysicsWorld;
 class RigidBody;
 struct PhysicsProxy;
+
+// Smallest edge and scale a solid shape may have, m and per axis: thinner ones let bodies through.
+inline constexpr float kMinSolidSize = 0.001f;
+
+// Empty if the object's world scale is at least kMinSolidSize on every axis (a body or a solid collider
+// lives there), otherwise why not. A scale of zero, or below it (mirrored), breaks the shape and the body.
+std::string checkSolidScale(const GameObject& object);
 
 class Collider : public Component {
  public:
@@ -48,7 +56,12 @@ class Collider : public Component {
     b.field("center", &Collider::center);
     b.field("friction", &Collider::friction).min(0);
     b.field("restitution", &Collider::restitution).range(0, 1);
+    b.check([](const T& c, std::string& field) { return c.checkLoaded(field); });
   }
+
+  // A solid collider needs a shape with room in it, or what lands on it falls through for ever. Empty
+  // when fine (see ClassInfo::check).
+  virtual std::string checkLoaded(std::string& field) const;
 
   // Makes the Bullet shape for the given world scale (metres per local unit along each axis).
   virtual std::unique_ptr<btCollisionShape> makeShape(Vec3 scale) const = 0;
@@ -67,6 +80,7 @@ class BoxCollider : public Collider {
  public:
   Vec3 size{1, 1, 1};  // m, full edge lengths before the object's scale
   std::unique_ptr<btCollisionShape> makeShape(Vec3 scale) const override;
+  std::string checkLoaded(std::string& field) const override;
   static void describe(ClassBuilder<BoxCollider>& b) {
     describeBase(b);
     b.field("size", &BoxCollider::size);

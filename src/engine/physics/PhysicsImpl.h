@@ -52,6 +52,11 @@ struct BodyState {
   btVector3 stepForce{0, 0, 0}, stepTorque{0, 0, 0};
   // Kinematic bodies move in even parts over the substeps.
   btTransform kinematicFrom, kinematicTo;
+  // Where the body was at its first step, and whether it is below the kill height (KillHeight.cpp).
+  Vec3 spawnPos;
+  Quat spawnRot;
+  bool spawnKnown = false;
+  bool fell = false;
 };
 
 // One touching (or overlapping) pair seen in a step.
@@ -89,6 +94,7 @@ struct PhysicsImpl {
   std::vector<PhysicsStepListener*> listeners;
   std::vector<PhysicsProxy*> riding;  // triggers that follow a body
   bool dirty = false;
+  float killHeight = -100;  // m, world y (KillHeight)
   uint32_t nextId = 1;
   uint32_t seq = 0;
   bool inSubsteps = false;
@@ -117,6 +123,8 @@ struct PhysicsImpl {
   void makeEvents();
   void deliver();
   void forget(const PhysicsProxy* proxy, const Collider* collider);
+  // Bodies below the kill height (KillHeight.cpp).
+  void checkFalls();
 };
 
 // Conversions.

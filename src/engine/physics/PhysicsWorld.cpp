@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/KillHeight.h"
 #include "engine/physics/PhysicsImpl.h"
 #include "engine/physics/RigidBody.h"
 
@@ -451,6 +452,11 @@ void PhysicsWorld::fixedStep(double dt) {
   ls.erase(std::remove(ls.begin(), ls.end(), nullptr), ls.end());
   I.makeEvents();
   I.deliver();
+  I.checkFalls();
+}
+
+void PhysicsWorld::setKillHeight(float y) {
+  impl_->killHeight = y;
 }
 
 void PhysicsWorld::teleported(GameObject& object) {
@@ -479,6 +485,7 @@ void PhysicsWorld::sceneChanged() {
 
 void registerPhysicsClasses(Registry& r) {
   r.add<RigidBody>("RigidBody");
+  r.add<KillHeight>("KillHeight");
   r.add<BoxCollider>("BoxCollider");
   r.add<SphereCollider>("SphereCollider");
   r.add<CapsuleCollider>("CapsuleCollider");

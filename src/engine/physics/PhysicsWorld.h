@@ -89,6 +89,8 @@ class PhysicsWorld : public EngineSystem {
   // True while the substeps run (forces added then act on the coming substep only).
   bool inSubstepLoop() const;
 
+  // Below this world y a body has left the map (KillHeight), m.
+  void setKillHeight(float y);
   void addStepListener(PhysicsStepListener* listener);
   void removeStepListener(PhysicsStepListener* listener);
 

@@ -6,6 +6,7 @@
 // Values can be changed at run time; the world picks the change up at the next fixed step.
 #include "engine/core/Component.h"
 #include "engine/core/Registry.h"
+#include "engine/physics/Collider.h"
 
 class btRigidBody;
 
@@ -24,6 +25,9 @@ enum class ForceMode {
 class RigidBody : public Component {
  public:
   ~RigidBody() override;
+
+  // Heavier than this, the solver's impulses overflow into NaN positions.
+  static constexpr double kMaxMass = 1e6;  // kg
 
   float mass = 1;             // kg
   float drag = 0;             // linear damping, 1/s
@@ -60,7 +64,7 @@ class RigidBody : public Component {
   void onDisable() override;
 
   static void describe(ClassBuilder<RigidBody>& b) {
-    b.field("mass", &RigidBody::mass).min(0.001);
+    b.field("mass", &RigidBody::mass).range(0.001, kMaxMass);
     b.field("drag", &RigidBody::drag).min(0);
     b.field("angularDrag", &RigidBody::angularDrag).min(0);
     b.field("useGravity", &RigidBody::useGravity);
@@ -68,6 +72,7 @@ class RigidBody : public Component {
     b.field("freezeRotation", &RigidBody::freezeRotation);
     b.field("continuousCollision", &RigidBody::continuousCollision);
     b.field("centerOfMass", &RigidBody::centerOfMass);
+    b.check([](const RigidBody& r, std::string&) { return checkSolidScale(r.object()); });
   }
 
  private:

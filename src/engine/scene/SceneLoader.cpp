@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneRepeat.h"
@@ -38,11 +39,7 @@ std::string SceneLoader::readJson(const std::string& path, nlohmann::json& out) 
   if (!in) return path + ": cannot open the file";
   std::stringstream ss;
   ss << in.rdbuf();
-  try {
-    out = nlohmann::json::parse(ss.str());
-  } catch (const nlohmann::json::parse_error& e) {
-    return path + ": $: not valid JSON (" + e.what() + ")";
-  }
+  if (auto err = parseJson(ss.str(), out); !err.empty()) return path + ": " + err;
   return {};
 }
 
@@ -156,6 +153,7 @@ std::string SceneLoader::buildObject(Context& ctx, const nlohmann::json& desc, c
       f.componentPath += base;
       ctx.fields.push_back(f);
     }
+    for (auto& [c, pathIndex] : inner.components) ctx.components.emplace_back(c, pathIndex + base);
     // ...then the instance's changes on top.
     err = applyObjectKeys(ctx, desc, jpath, *root, prefabRoot ? prefabRoot : nullptr, true);
     if (!err.empty()) return err;
@@ -282,6 +280,7 @@ std::string SceneLoader::applyComponents(Context& ctx, const nlohmann::json& lis
     if (!c) c = o.addComponent(cls);
     size_t pathIndex = ctx.componentPaths.size();
     ctx.componentPaths.push_back(cpath);
+    ctx.components.emplace_back(c, pathIndex);
     for (auto it = desc.begin(); it != desc.end(); ++it) {
       const std::string& key = it.key();
       if (key == "class" || key == "comment") continue;
@@ -336,6 +335,15 @@ std::string SceneLoader::resolveFields(Context& ctx) {
     std::string err = f.field->load(*f.component, *f.value, resolver);
     if (!err.empty())
       return ctx.file + ": " + ctx.componentPaths[f.componentPath] + "." + *f.key + ": " + err;
+  }
+  // Whole components last, once every field and reference is in place.
+  for (auto& [c, pathIndex] : ctx.components) {
+    const ClassInfo& info = c->classInfo();
+    if (!info.check) continue;
+    std::string field;
+    if (std::string err = info.check(*c, field); !err.empty())
+      return ctx.file + ": " + ctx.componentPaths[pathIndex] + (field.empty() ? "" : "." + field) + ": " +
+             err;
   }
   return {};
 }

@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -64,6 +65,8 @@ class SceneLoader {
     std::vector<PendingField> fields;
     // JSON paths of the components, built once each: most fields never need theirs.
     std::vector<std::string> componentPaths;
+    // Every component the file lists, with its index into componentPaths, for its class's check.
+    std::vector<std::pair<Component*, size_t>> components;
   };
   std::string buildObjectList(const nlohmann::json& objects, const std::string& file, StagedScene& out);
   std::string buildObject(Context& ctx, const nlohmann::json& desc, const std::string& jpath,

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/JsonText.h"
 
 namespace zv {
 
@@ -55,6 +56,7 @@ bool SceneManager::load(const std::string& name) {
   if (indexOf(name) < 0) return refuse("no scene named \"" + name + "\" in the scene list");
   if (name.find('/') != std::string::npos || name.find("..") != std::string::npos)
     return refuse("bad scene name \"" + name + "\"");
+  if (superseded()) return true;
   std::string file = engine_.assetsDir() + "/scenes/" + name + ".json";
   nlohmann::json doc;
   if (auto err = SceneLoader::readJson(file, doc); !err.empty()) return refuse(err);
@@ -68,19 +70,23 @@ bool SceneManager::load(int index) {
 }
 
 bool SceneManager::loadFromText(const std::string& text, const std::string& file) {
+  if (superseded()) return true;
   nlohmann::json doc;
-  try {
-    doc = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
-    return refuse(file + ": $: not valid JSON (" + e.what() + ")");
-  }
+  if (auto err = parseJson(text, doc); !err.empty()) return refuse(file + ": " + err);
   return stage(doc, file, "");
 }
 
 bool SceneManager::loadFromFile(const std::string& path) {
+  if (superseded()) return true;
   nlohmann::json doc;
   if (auto err = SceneLoader::readJson(path, doc); !err.empty()) return refuse(err);
   return stage(doc, path, "");
+}
+
+// The first request of a frame wins (see stage), so a later one is decided before anything is read or built:
+// a thousand requests in one frame build one scene.
+bool SceneManager::superseded() const {
+  return pending_ != nullptr;
 }
 
 bool SceneManager::stage(const nlohmann::json& doc, const std::string& file, const std::string& expectName) {

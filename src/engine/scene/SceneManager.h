@@ -25,7 +25,8 @@ class SceneManager {
   int indexOf(const std::string& name) const;
 
   // Requests. False (with a log line naming file, JSON path and reason) when the scene is refused.
-  // When several loads are asked for before the scene is replaced, the first one is carried out.
+  // When several loads are asked for before the scene is replaced, the first one is carried out; the later
+  // ones are not read at all (an unknown name is still refused) and return true.
   bool load(const std::string& name);
   bool load(int index);
   // A scene from a JSON text (tests, tools). `name` is used when the text names none.
@@ -49,6 +50,7 @@ class SceneManager {
  private:
   bool stage(const nlohmann::json& doc, const std::string& file, const std::string& expectName);
   bool refuse(const std::string& error);
+  bool superseded() const;
   SceneLoader& loader();
 
   Engine& engine_;

@@ -19,6 +19,8 @@ class MemoryStore final : public ProgressStore {
 
   // Keys changed since the last commitFrame().
   std::size_t pendingChanges() const { return table_.dirtyCount(); }
+  // Forgets every key: a test or a fuzz run starting over on the same engine.
+  void clear() { table_ = StoreTable(); }
 
  private:
   StoreTable table_;

@@ -29,6 +29,9 @@ class ProgressStore {
   // Does nothing when the frame changed nothing (a write of an unchanged value is no change).
   virtual void commitFrame() = 0;
 
+  // False while changes are kept in memory only (the file cannot be opened or written just now).
+  virtual bool saving() const { return true; }
+
   // Every key, sorted by name (for the automation script's dump).
   virtual std::vector<StoreEntry> entries() const = 0;
 };

@@ -25,6 +25,10 @@ constexpr const char* kUpsertSql =
     "INSERT OR REPLACE INTO progress(key, kind, int_value, string_value) VALUES(?1, ?2, ?3, ?4)";
 constexpr const char* kExpectedColumns[] = {"key", "kind", "int_value", "string_value"};
 
+constexpr int kStartBusyMs = 1000;
+// While the file cannot be opened, it is tried again this often (about twice a second at 60 frames/s).
+constexpr int kRetryFrames = 30;
+
 bool isDamage(int rc) {
   const int primary = rc & 0xff;
   return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
@@ -44,8 +48,13 @@ std::string columnText(sqlite3_stmt* s, int column) {
 }  // namespace
 
 SqliteStore::SqliteStore(std::string path, Log& log) : path_(std::move(path)), log_(log) {
+  connect(true);
+}
+
+void SqliteStore::connect(bool atStart) {
   std::string why;
-  OpenResult result = open(why);
+  OpenResult result = open(why, atStart);
+  retrying_ = false;
   if (result == OpenResult::kDamaged) {
     // Closing would otherwise fold the damaged file's WAL into it; it goes aside untouched, WAL and all.
     if (db_ != nullptr) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -55,11 +64,12 @@ SqliteStore::SqliteStore(std::string path, Log& log) : path_(std::move(path)), l
     if (moveAside(aside, error)) {
       log_.write("store",
                  path_ + " is damaged (" + why + "); moved it to " + aside + " and started a fresh store");
-      result = open(why);
+      result = open(why, atStart);
       if (result != OpenResult::kOk) {
         close();
+        retrying_ = true;
         reportUnsaved("cannot create a fresh store at " + path_ + " (" + why +
-                      "); progress is kept in memory and will not be saved");
+                      "); progress is kept in memory and will be saved once the file can be made");
       }
     } else {
       // Leave the file where it is: overwriting it would throw away whatever a repair could still save.
@@ -69,18 +79,26 @@ SqliteStore::SqliteStore(std::string path, Log& log) : path_(std::move(path)), l
     }
   } else if (result == OpenResult::kUnusable) {
     close();
+    retrying_ = true;
     reportUnsaved("cannot open " + path_ + " (" + why +
-                  "); progress is kept in memory and will not be saved");
+                  "); progress is kept in memory and will be saved once the file can be opened");
   }
   persistent_ = db_ != nullptr;
+  framesToRetry_ = kRetryFrames;
+  if (persistent_ && !atStart) {
+    keepCopyBeforeMerge();
+    reportSavedAgain();
+  }
 }
 
 SqliteStore::~SqliteStore() {
+  // One last try, so a file freed during the session still gets what was played.
+  if (db_ == nullptr && retrying_) connect(false);
   commitFrame();
   close();
 }
 
-SqliteStore::OpenResult SqliteStore::open(std::string& why) {
+SqliteStore::OpenResult SqliteStore::open(std::string& why, bool atStart) {
   const fs::path parent = fs::path(path_).parent_path();
   if (!parent.empty()) {
     std::error_code ec;
@@ -99,6 +117,9 @@ SqliteStore::OpenResult SqliteStore::open(std::string& why) {
     return OpenResult::kUnusable;
   }
   sqlite3_extended_result_codes(db_, 1);
+  // At start a second instance or another program may hold the file for a moment, so wait for it; later
+  // tries run between frames and must not hold a frame up.
+  sqlite3_busy_timeout(db_, atStart ? kStartBusyMs : 0);
 
   {
     Statement check;
@@ -137,7 +158,9 @@ SqliteStore::OpenResult SqliteStore::open(std::string& why) {
     why = sqlite3_errmsg(db_);
     return OpenResult::kUnusable;
   }
-  return prepareStatements(why) ? OpenResult::kOk : OpenResult::kUnusable;
+  if (!prepareStatements(why)) return OpenResult::kUnusable;
+  sqlite3_busy_timeout(db_, 0);
+  return OpenResult::kOk;
 }
 
 SqliteStore::OpenResult SqliteStore::checkSchema(bool& empty, std::string& why) {
@@ -145,12 +168,12 @@ SqliteStore::OpenResult SqliteStore::checkSchema(bool& empty, std::string& why) 
   int rc = sqlite3_prepare_v2(db_, "SELECT name FROM pragma_table_info('progress') ORDER BY cid", -1,
                               &info.get, nullptr);
   std::size_t columns = 0;
-  bool match = true;
+  std::size_t found = 0;
   if (rc == SQLITE_OK) rc = sqlite3_step(info.get);
   for (; rc == SQLITE_ROW; rc = sqlite3_step(info.get)) {
-    if (columns >= std::size(kExpectedColumns) || columnText(info.get, 0) != kExpectedColumns[columns]) {
-      match = false;
-    }
+    // Columns beyond the store's own are left alone: the rows still say everything the game needs.
+    const std::string name = columnText(info.get, 0);
+    for (const char* expected : kExpectedColumns) found += name == expected ? 1 : 0;
     ++columns;
   }
   if (rc != SQLITE_DONE) {
@@ -158,8 +181,8 @@ SqliteStore::OpenResult SqliteStore::checkSchema(bool& empty, std::string& why) 
     return isDamage(rc) ? OpenResult::kDamaged : OpenResult::kUnusable;
   }
   if (columns > 0) {
-    if (match && columns == std::size(kExpectedColumns)) return OpenResult::kOk;
-    why = "the progress table has unexpected columns";
+    if (found == std::size(kExpectedColumns)) return OpenResult::kOk;
+    why = "the progress table lacks some of its columns";
     return OpenResult::kDamaged;
   }
 
@@ -178,33 +201,54 @@ SqliteStore::OpenResult SqliteStore::checkSchema(bool& empty, std::string& why) 
   return OpenResult::kOk;
 }
 
+namespace {
+
+// Reads one row, checking each column's type before asking for a value so SQLite converts nothing.
+// Empty on success, otherwise why the row cannot be used.
+std::string readRow(sqlite3_stmt* s, std::string& key, StoreTable::Value& value) {
+  if (sqlite3_column_type(s, 0) != SQLITE_TEXT) return "a key that is not text";
+  key = columnText(s, 0);
+  const std::string named = "key '" + key + "': ";
+  if (sqlite3_column_type(s, 1) != SQLITE_INTEGER) return named + "a kind that is not an integer";
+  const int64_t kind = sqlite3_column_int64(s, 1);
+  if (kind == kKindInt) {
+    if (sqlite3_column_type(s, 2) != SQLITE_INTEGER) return named + "an integer key without an integer";
+    const int64_t v = sqlite3_column_int64(s, 2);
+    if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
+      return named + "an integer out of the 32-bit range";
+    value.intValue = static_cast<int32_t>(v);
+    return {};
+  }
+  if (kind == kKindString) {
+    if (sqlite3_column_type(s, 3) != SQLITE_TEXT) return named + "a string key without text";
+    value.isString = true;
+    value.stringValue = columnText(s, 3);
+    return {};
+  }
+  return named + "an unknown kind " + std::to_string(kind);
+}
+
+bool sameValue(const StoreTable::Value& a, const StoreTable::Value& b) {
+  return a.isString == b.isString && (a.isString ? a.stringValue == b.stringValue : a.intValue == b.intValue);
+}
+
+}  // namespace
+
 SqliteStore::OpenResult SqliteStore::load(std::string& why) {
   Statement rows;
   int rc = sqlite3_prepare_v2(db_, "SELECT key, kind, int_value, string_value FROM progress", -1, &rows.get,
                               nullptr);
   StoreTable loaded;
+  std::size_t skipped = 0;
+  std::string firstSkipped;
   if (rc == SQLITE_OK) rc = sqlite3_step(rows.get);
   for (; rc == SQLITE_ROW; rc = sqlite3_step(rows.get)) {
-    sqlite3_stmt* s = rows.get;
-    std::string key = columnText(s, 0);
-    const int64_t kind = sqlite3_column_int64(s, 1);
-    const bool kindOk =
-        sqlite3_column_type(s, 1) == SQLITE_INTEGER && (kind == kKindInt || kind == kKindString);
+    std::string key;
     StoreTable::Value value;
-    bool valueOk = sqlite3_column_type(s, 0) == SQLITE_TEXT && kindOk;
-    if (valueOk && kind == kKindInt) {
-      const int64_t v = sqlite3_column_int64(s, 2);
-      valueOk = sqlite3_column_type(s, 2) == SQLITE_INTEGER && v >= std::numeric_limits<int32_t>::min() &&
-                v <= std::numeric_limits<int32_t>::max();
-      value.intValue = static_cast<int32_t>(v);
-    } else if (valueOk) {
-      valueOk = sqlite3_column_type(s, 3) == SQLITE_TEXT;
-      value.isString = true;
-      value.stringValue = columnText(s, 3);
-    }
-    if (!valueOk) {
-      why = "bad value for key '" + key + "'";
-      return OpenResult::kDamaged;
+    // One bad row costs that key only; the row stays in the file until the game writes the key again.
+    if (std::string bad = readRow(rows.get, key, value); !bad.empty()) {
+      if (skipped++ == 0) firstSkipped = bad;
+      continue;
     }
     loaded.load(std::move(key), std::move(value));
   }
@@ -212,6 +256,21 @@ SqliteStore::OpenResult SqliteStore::load(std::string& why) {
     why = sqlite3_errmsg(db_);
     return isDamage(rc) ? OpenResult::kDamaged : OpenResult::kUnusable;
   }
+  if (skipped > 0) {
+    log_.write("store", path_ + ": skipped " + std::to_string(skipped) + " row(s) that cannot be read (" +
+                            firstSkipped + "); the other " + std::to_string(loaded.size()) +
+                            " keys are loaded");
+  }
+  // What was played while the file could not be opened is newer than the file, so it wins.
+  overriddenOnMerge_ = 0;
+  table_.forEachDirty([&](const std::string& key, const StoreTable::Value& value) {
+    const StoreTable::Value* old = loaded.find(key);
+    if (old && !sameValue(*old, value)) ++overriddenOnMerge_;
+    if (value.isString)
+      loaded.writeString(key, value.stringValue);
+    else
+      loaded.writeInt(key, value.intValue);
+  });
   table_ = std::move(loaded);
   return OpenResult::kOk;
 }
@@ -258,22 +317,46 @@ void SqliteStore::close() {
 }
 
 void SqliteStore::commitFrame() {
-  if (table_.dirtyCount() == 0) return;
   if (db_ == nullptr) {
-    // Memory only: nothing will ever take these changes, so there is nothing to keep pending.
-    table_.clearDirty();
-    return;
+    if (!retrying_) {
+      // Memory only for good: nothing will ever take these changes, so there is nothing to keep pending.
+      table_.clearDirty();
+      return;
+    }
+    if (--framesToRetry_ > 0) return;
+    framesToRetry_ = kRetryFrames;
+    connect(false);
+    if (db_ == nullptr) return;
   }
+  if (table_.dirtyCount() == 0) return;
   std::string why;
   if (writeDirty(why)) {
     table_.clearDirty();
-    persistent_ = true;
+    if (!persistent_) {
+      persistent_ = true;
+      reportSavedAgain();
+    }
     return;
   }
   // The changes stay dirty, so the next frame's commit tries them again.
   persistent_ = false;
   reportUnsaved("cannot save progress to " + path_ + " (" + why +
                 "); progress is kept in memory and saving is retried every frame");
+}
+
+void SqliteStore::keepCopyBeforeMerge() {
+  if (overriddenOnMerge_ == 0) return;
+  const std::string copy = path_ + ".before-merge-" + std::to_string(std::time(nullptr));
+  Statement vacuum;
+  int rc = sqlite3_prepare_v2(db_, "VACUUM INTO ?1", -1, &vacuum.get, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_bind_text(vacuum.get, 1, copy.c_str(), -1, SQLITE_TRANSIENT);
+  if (rc == SQLITE_OK) rc = sqlite3_step(vacuum.get);
+  log_.write(
+      "store",
+      std::to_string(overriddenOnMerge_) + " key(s) played in memory replace other values in " + path_ +
+          (rc == SQLITE_DONE ? "; the file as it was is kept in " + copy
+                             : "; no copy of it could be kept (" + std::string(sqlite3_errmsg(db_)) + ")"));
+  overriddenOnMerge_ = 0;
 }
 
 bool SqliteStore::run(sqlite3_stmt* statement, std::string& why) {
@@ -312,6 +395,12 @@ void SqliteStore::reportUnsaved(const std::string& detail) {
   if (unsavedLogged_) return;
   unsavedLogged_ = true;
   log_.write("store", detail);
+}
+
+void SqliteStore::reportSavedAgain() {
+  if (!unsavedLogged_) return;
+  unsavedLogged_ = false;
+  log_.write("store", "saving progress to " + path_ + " again");
 }
 
 }  // namespace zv

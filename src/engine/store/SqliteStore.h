@@ -3,9 +3,11 @@
 // keys a frame changed are written in one transaction by commitFrame(). The file is in WAL mode, so a process
 // killed at any moment keeps every committed frame and never leaves a broken file.
 //
-// Bad files never stop the game: a damaged file is moved aside to "<path>.damaged-<unix time>" and a fresh
-// store is made; a file that cannot be opened or written leaves the progress in memory. Each is logged once
-// under "store".
+// Bad files never stop the game: a file SQLite reports damaged is moved aside to "<path>.damaged-<unix time>"
+// and a fresh store is made; a row that cannot be read (a wrong type, an integer out of range) is skipped and
+// the rest loads. A file that cannot be opened or written (locked, a full disk, no permission) leaves the
+// progress in memory while opening and saving are retried without waiting; once the file takes them, the
+// changes played in memory are written. Each trouble is logged once under "store".
 #include <cstddef>
 #include <string>
 
@@ -38,12 +40,16 @@ class SqliteStore final : public ProgressStore {
   std::size_t pendingChanges() const { return table_.dirtyCount(); }
   // False while progress lives only in memory: no usable file, or the last commit failed.
   bool persistent() const { return persistent_; }
+  bool saving() const override { return persistent_; }
   const std::string& path() const { return path_; }
 
  private:
   enum class OpenResult { kOk, kDamaged, kUnusable };
 
-  OpenResult open(std::string& why);
+  // Opens the file (moving a damaged one aside); on failure leaves db_ null, and retrying_ set unless the
+  // file must be left alone.
+  void connect(bool atStart);
+  OpenResult open(std::string& why, bool atStart);
   // Accepts the store's own table, or a file with nothing in it yet (empty is then set).
   OpenResult checkSchema(bool& empty, std::string& why);
   OpenResult load(std::string& why);
@@ -53,7 +59,10 @@ class SqliteStore final : public ProgressStore {
   // Writes the dirty keys in one transaction; on failure rolls back and leaves them dirty.
   bool writeDirty(std::string& why);
   bool run(sqlite3_stmt* statement, std::string& why);
+  // Before the changes played in memory go over a file that turned up late with other values.
+  void keepCopyBeforeMerge();
   void reportUnsaved(const std::string& detail);
+  void reportSavedAgain();
 
   std::string path_;
   Log& log_;
@@ -65,6 +74,10 @@ class SqliteStore final : public ProgressStore {
   sqlite3_stmt* upsert_ = nullptr;
   bool persistent_ = false;
   bool unsavedLogged_ = false;
+  bool retrying_ = false;
+  int framesToRetry_ = 0;
+  // Keys whose value from the file was replaced by this session's at a late open.
+  std::size_t overriddenOnMerge_ = 0;
 };
 
 }  // namespace zv

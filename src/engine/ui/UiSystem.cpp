@@ -57,9 +57,10 @@ Button* UiSystem::buttonAt(World& world, Vec2 point) const {
 }
 
 bool UiSystem::touchOnUi(int touchId) const {
-  for (auto& p : presses_)
-    if (p.touchId == touchId && (p.button || p.slider || p.scroll || p.view || p.picker)) return true;
-  return false;
+  auto it = presses_.find(touchId);
+  if (it == presses_.end()) return false;
+  const Press& p = it->second;
+  return p.button || p.slider || p.scroll || p.view || p.picker;
 }
 
 void UiSystem::focus(InputField* field) {
@@ -87,8 +88,8 @@ void UiSystem::process(World& world, const Input& input) {
       if (InputField* f = ref.get(); f && f->focused && f->object().activeInHierarchy()) focus(f);
   }
   for (auto& t : input.touches()) {
-    auto press =
-        std::find_if(presses_.begin(), presses_.end(), [&](const Press& p) { return p.touchId == t.id; });
+    auto found = presses_.find(t.id);
+    Press* press = found == presses_.end() ? nullptr : &found->second;
     if (t.phase == TouchPhase::Began) {
       focus_.hide();
       Button* b = buttonAt(world, t.position);
@@ -118,14 +119,10 @@ void UiSystem::process(World& world, const Input& input) {
       } else if (ScrollContent* sc = blocked_ ? nullptr : topmostAt<ScrollContent>(world, t.position)) {
         p.scroll = sc->object().getRef<ScrollContent>();
       }
-      if (press != presses_.end())
-        *press = p;
-      else
-        presses_.push_back(p);
-      press = presses_.end() - 1;
+      press = &(presses_[t.id] = p);
       if (!p.slider && !p.picker) continue;
     }
-    if (press == presses_.end()) continue;
+    if (!press) continue;
     if (Slider* s = press->slider.get()) {
       Rect r = screenRect(s->object());
       if (r.w > 0) s->setValue(s->minValue + (t.position.x - r.x) / r.w * (s->maxValue - s->minValue));
@@ -167,12 +164,10 @@ void UiSystem::process(World& world, const Input& input) {
   if (InputField* f = focused_.get(); f && (!input.typedText().empty() || input.erasedChars() > 0))
     f->edit(input.typedText(), input.erasedChars());
   // Forget fingers that have lifted.
-  presses_.erase(std::remove_if(presses_.begin(), presses_.end(),
-                                [&](const Press& p) {
-                                  const Touch* t = input.touch(p.touchId);
-                                  return !t || t->phase == TouchPhase::Ended;
-                                }),
-                 presses_.end());
+  std::erase_if(presses_, [&](const auto& entry) {
+    const Touch* t = input.touch(entry.first);
+    return !t || t->phase == TouchPhase::Ended;
+  });
   focus_.process(world, input, blocked_, keepOrder_);
 }
 

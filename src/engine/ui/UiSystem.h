@@ -4,6 +4,7 @@
 // canvas sort order, then latest in scene order) gets it. Hidden objects take no input.
 #include <cstdint>
 #include <limits>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -53,7 +54,7 @@ class UiSystem {
   Ref<InputField> focused_;
   std::vector<Ref<InputField>> fields_;  // every text field of the scene
   uint64_t fieldsLookup_ = ~uint64_t{0};
-  std::vector<Press> presses_;
+  std::unordered_map<int, Press> presses_;  // by touch id
   UiFocus focus_;
   bool blocked_ = false;
   int keepOrder_ = std::numeric_limits<int>::max();

@@ -18,6 +18,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/store/SqliteStore.h"
+#include "engine/store/StoreFileKit.h"
 #include "engine/store/StorePath.h"
 #include "engine/store/StoreTempDir.h"
 
@@ -25,6 +26,8 @@ namespace zv {
 namespace {
 
 namespace fs = std::filesystem;
+using storetest::execSql;
+using storetest::FullDisk;
 using storetest::TempDir;
 
 std::string readFile(const std::string& path) {
@@ -34,13 +37,6 @@ std::string readFile(const std::string& path) {
 
 void writeFile(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-void execSql(const std::string& path, const char* sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-  EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-  sqlite3_close(db);
 }
 
 bool sameEntries(const std::vector<StoreEntry>& a, const std::vector<StoreEntry>& b) {
@@ -148,22 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                      fs::resize_file(p, fs::file_size(p) / 2);
                    }},
         DamageCase{"wrongSchema", [](const std::string& p) { execSql(p, "CREATE TABLE progress(a, b)"); }},
-        DamageCase{"foreignDatabase", [](const std::string& p) { execSql(p, "CREATE TABLE scores(x)"); }},
-        DamageCase{"intOutOfRange",
-                   [](const std::string& p) {
-                     makeGoodStore(p, 1);
-                     execSql(p, "INSERT INTO progress VALUES('paras', 0, 4294967296, NULL)");
-                   }},
-        DamageCase{"unknownKind",
-                   [](const std::string& p) {
-                     makeGoodStore(p, 1);
-                     execSql(p, "INSERT INTO progress VALUES('paras', 7, 1, NULL)");
-                   }},
-        DamageCase{"stringKindWithoutText",
-                   [](const std::string& p) {
-                     makeGoodStore(p, 1);
-                     execSql(p, "INSERT INTO progress VALUES('name', 1, 3, NULL)");
-                   }}),
+        DamageCase{"foreignDatabase", [](const std::string& p) { execSql(p, "CREATE TABLE scores(x)"); }}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // Plays a few frames on a store that cannot save, and checks the game never notices beyond one log line.
@@ -216,26 +197,6 @@ INSTANTIATE_TEST_SUITE_P(Places, UnusablePlace,
                                                         }}),
                          [](const auto& row) { return std::string(row.param.name); });
 
-// Makes every file growth fail with EFBIG, as a full disk would; root cannot bypass a file size limit.
-class FullDisk {
- public:
-  FullDisk() {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    oldHandler_ = signal(SIGXFSZ, SIG_IGN);
-    rlimit none = saved_;
-    none.rlim_cur = 0;
-    setrlimit(RLIMIT_FSIZE, &none);
-  }
-  ~FullDisk() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    signal(SIGXFSZ, oldHandler_);
-  }
-
- private:
-  rlimit saved_{};
-  sighandler_t oldHandler_ = SIG_DFL;
-};
-
 TEST_F(SqliteStoreFile, FailedCommitsKeepValuesInMemoryLogOnceAndRetry) {
   const std::string path = dir_.file("progress.db");
   // Larger than anything already in the files, so the commit has to grow one of them.
@@ -259,7 +220,8 @@ TEST_F(SqliteStoreFile, FailedCommitsKeepValuesInMemoryLogOnceAndRetry) {
   EXPECT_EQ(reopened.readInt("frame"), 6);
   EXPECT_EQ(reopened.readString("name"), "frame 5");
   EXPECT_EQ(reopened.readString("big"), big);
-  EXPECT_EQ(log_.lines().size(), 1u);
+  ASSERT_EQ(log_.lines().size(), 2u);
+  EXPECT_TRUE(log_.contains("saving progress to " + path + " again"));
 }
 
 struct PathCase {

@@ -1,14 +1,11 @@
 #include "game/modes/drift/DriftMath.h"
 
-#include <charconv>
+#include "game/progress/NumberText.h"
 
 namespace zv::game {
 
 std::string shortestText(float v) {
-  char buf[32];
-  auto res = std::to_chars(buf, buf + sizeof buf, v);
-  if (res.ec != std::errc()) return "0";
-  return std::string(buf, res.ptr);
+  return numberText(v);
 }
 
 }  // namespace zv::game

@@ -45,7 +45,7 @@ inline int16_t toInt16(double v) {
   return static_cast<int16_t>(r);
 }
 
-// Shortest decimal form of a float ("5", "2.5", "-25"), as the reward count-up shows it.
+// Shortest decimal form of a float ("5", "2.5", "-25"), as the reward count-up shows it (numberText).
 std::string shortestText(float v);
 
 }  // namespace zv::game

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "game/modes/drift/DriftMath.h"
 #include "game/progress/Keys.h"
+#include "game/progress/NumberText.h"
 
 namespace zv::game {
 
@@ -21,18 +22,18 @@ void Paraverdrift::start() {
   totaldrift = toInt16(driftTotal(driftcode));
   money = toInt16(std::ceil(static_cast<int16_t>(totaldrift) / 3.0f));
   _givemoney = static_cast<float>(engine().store().readInt(keys::kParas)) - money;
-  if (totalmoney) totalmoney->text = shortestText(_givemoney);
+  if (totalmoney) totalmoney->text = numberText(_givemoney);
 }
 
 void Paraverdrift::update() {
   money = toInt16(static_cast<int16_t>(totaldrift) / 3.0f);
   totaldrift = toInt16(driftTotal(driftcode));
-  if (givemoneytex) givemoneytex->text = "+" + shortestText(givemoney);
+  if (givemoneytex) givemoneytex->text = "+" + numberText(givemoney);
   if (givemoney >= money)
     givemoney = money;
   else
     givemoney += kStep * static_cast<float>(engine().time().timeScale);
-  if (totalmoney) totalmoney->text = shortestText(_givemoney + givemoney);
+  if (totalmoney) totalmoney->text = numberText(_givemoney + givemoney);
 }
 
 }  // namespace zv::game

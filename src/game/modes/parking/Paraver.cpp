@@ -1,19 +1,16 @@
 #include "game/modes/parking/Paraver.h"
 
-#include <charconv>
-
 #include "engine/core/Engine.h"
 #include "engine/ui/Widgets.h"
 #include "game/modes/parking/ParkRewards.h"
 #include "game/progress/Keys.h"
 #include "game/progress/Money.h"
+#include "game/progress/NumberText.h"
 
 namespace zv::game {
 
 std::string shortNumber(double value) {
-  char buf[32];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, static_cast<float>(value));
-  return ec == std::errc() ? std::string(buf, end) : std::string("0");
+  return numberText(static_cast<float>(value));
 }
 
 // Paid in awake, the moment the panel first shows, so the store holds the new balance in the very
@@ -25,16 +22,16 @@ void Paraver::awake() {
     money = static_cast<float>(*reward);
   }
   givemoney_ = static_cast<float>(store.readInt(keys::kParas)) - money;
-  if (totalmoney) totalmoney->text = shortNumber(givemoney_);
+  if (totalmoney) totalmoney->text = numberText(givemoney_);
 }
 
 void Paraver::update() {
-  if (givemoneytex) givemoneytex->text = "+" + shortNumber(givemoney);
+  if (givemoneytex) givemoneytex->text = "+" + numberText(givemoney);
   if (givemoney >= money)
     givemoney = money;
   else
     givemoney += kStepPerFrame * static_cast<float>(engine().time().timeScale);
-  if (totalmoney) totalmoney->text = shortNumber(givemoney_ + givemoney);
+  if (totalmoney) totalmoney->text = numberText(givemoney_ + givemoney);
 }
 
 void Paraver::describe(ClassBuilder<Paraver>& b) {

@@ -16,7 +16,8 @@ class Text;
 
 namespace zv::game {
 
-// A number in its shortest decimal form: 1000 reads "1000", 2.5 reads "2.5".
+// A number in its shortest decimal form: 1000 reads "1000", 2.5 reads "2.5" (numberText, for callers that
+// pass a double).
 std::string shortNumber(double value);
 
 class Paraver : public Component {
