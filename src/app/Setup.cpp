@@ -7,8 +7,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "engine/net/HttpClient.h"
 #include "engine/core/JsonText.h"
+#include "engine/net/HttpClient.h"
 #include "engine/store/SqliteStore.h"
 #include "engine/store/StorePath.h"
 
