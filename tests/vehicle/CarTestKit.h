@@ -1,6 +1,7 @@
 #pragma once
 // An engine as the game runs cars: physics, visibility, the car package and its settings, on the real
-// assets (the "sandbox" scene and the "playercar" prefab).
+// assets (the "playercar" prefab) and the car bench scene of the test data, the sandbox as it stands
+// without the game.
 #include <string>
 
 #include "engine/physics/PhysicsWorld.h"
@@ -23,8 +24,10 @@ class CarTestEngine : public TestEngine {
     settings = &engine.addSystem<VehicleSettings>(engine);
     engine.scenes().loadList();
   }
+  // The car package's own copy of the sandbox (tests/data), without the game's pieces that the game's
+  // sandbox carries (tuning appliers, pause menu): only engine and car classes are registered here.
   bool sandbox() {
-    if (!engine.scenes().load("sandbox")) return false;
+    if (!engine.scenes().loadFromFile(ZORVANTI_TEST_DATA "/assets/scenes/carbench.json")) return false;
     engine.scenes().applyPending();
     return player() != nullptr;
   }

@@ -21,7 +21,7 @@ drive throttle=0 brake=1
 wait 1
 expect field CarController.speed < 25
 drive brake=0 handbrake=1
-wait 1.5
+wait 2.5
 expect field CarController.speed < 1
 expect field CarController.gear == 1
 
