@@ -50,10 +50,13 @@ TEST(Textures, BadImagesAreRefusedWithAReason) {
                                13,   'I',  'H', 'D', 'R',  0,    1,    0x86, 0xA0, 0, 1,
                                0x86, 0xA0, 8,   6,   0,    0,    0,    0,    0,    0, 0};
   std::vector<uint8_t> junk(64, 0x5A);
+  // A JPEG whose Huffman table claims 3 × 255 codes for room of 256 (the decoder would write past it).
+  std::vector<uint8_t> overfull = {0xFF, 0xD8, 0xFF, 0xC4, 0x00, 0x14, 0x00, 0xFF, 0xFF, 0xFF};
+  overfull.resize(overfull.size() + 13, 0);
   struct Case {
     const char* what;
     std::vector<uint8_t> bytes;
-  } cases[] = {{"huge", huge}, {"junk", junk}, {"empty", {}}};
+  } cases[] = {{"huge", huge}, {"junk", junk}, {"empty", {}}, {"overfull Huffman table", overfull}};
   for (const Case& c : cases) {
     TextureData t;
     std::string error;

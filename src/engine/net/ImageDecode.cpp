@@ -1,5 +1,7 @@
 #include "engine/net/ImageDecode.h"
 
+#include <algorithm>
+
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_NO_STDIO
@@ -15,10 +17,41 @@
 
 namespace zv {
 
+namespace {
+
+// The decoder trusts a JPEG's Huffman table: sixteen counts that may add up to 4080 codes, written
+// into room for 256, which lets a downloaded picture write past the decoder's own memory. Such a
+// table is refused here, before the decoder sees the file. Every table marker in the file is looked
+// at, wherever it stands, so no way of walking the segments can reach one that was not (a valid
+// file holds no such bytes elsewhere; coded data stuffs every 0xFF). What lies past the end reads as
+// zeros to the decoder, so only the bytes present can count.
+bool jpegTablesFit(const uint8_t* b, size_t n) {
+  if (n < 2 || b[0] != 0xFF) return true;  // not a JPEG
+  for (size_t i = 0; i + 3 < n; ++i) {
+    if (b[i] != 0xFF || b[i + 1] != 0xC4) continue;
+    const size_t length = static_cast<size_t>(b[i + 2]) << 8 | b[i + 3];
+    const size_t end = std::min(n, i + 2 + length);
+    for (size_t p = i + 4; p < end;) {
+      ++p;  // table class and id
+      size_t codes = 0;
+      for (int k = 0; k < 16 && p < end; ++k) codes += b[p++];
+      if (codes > 256) return false;
+      p += codes;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
 bool decodeImage(const uint8_t* bytes, size_t size, TextureData& out, std::string& error, int64_t maxPixels,
                  int maxSide) {
   if (!bytes || size == 0 || size > static_cast<size_t>(INT32_MAX)) {
     error = "empty image";
+    return false;
+  }
+  if (!jpegTablesFit(bytes, size)) {
+    error = "not an image: a JPEG Huffman table with more codes than it can hold";
     return false;
   }
   int w = 0, h = 0, comp = 0;
