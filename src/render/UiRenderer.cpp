@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/graphics/RuntimeTextures.h"
 #include "engine/input/Input.h"
+#include "engine/ui/CanvasOrder.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Widgets.h"
 
@@ -25,17 +26,6 @@ Color shade(Color c, float k) {
 Color greyed(Color c) {
   float l = c.r * 0.3f + c.g * 0.59f + c.b * 0.11f;
   return {l * 0.8f + 0.1f, l * 0.8f + 0.1f, l * 0.8f + 0.1f, c.a * 0.55f};
-}
-
-int canvasOrder(const GameObject& o) {
-  auto* c = o.getComponent<Canvas>();
-  return c ? c->sortOrder : 0;
-}
-
-bool underCanvas(const GameObject& o) {
-  for (const GameObject* p = o.parent(); p; p = p->parent())
-    if (p->getComponent<Canvas>()) return true;
-  return false;
 }
 
 }  // namespace
@@ -71,14 +61,8 @@ void UiRenderer::draw(World& world, const Letterbox& box, int windowW, int windo
   box_ = box;
   windowH_ = windowH;
   pictures_ = world.engine().system<RuntimeTextures>();
-  canvases_.clear();
-  for (auto& o : world.objects())
-    if (o->activeInHierarchy() && !o->removalPending() && o->getComponent<Canvas>() && !underCanvas(*o))
-      canvases_.push_back(o.get());
+  canvasesInDrawOrder(world, canvases_);
   if (canvases_.empty()) return;
-  std::stable_sort(canvases_.begin(), canvases_.end(), [](const GameObject* a, const GameObject* b) {
-    return canvasOrder(*a) < canvasOrder(*b);
-  });
 
   gl::Viewport(0, 0, windowW, windowH);
   gl::Enable(GL_BLEND);

@@ -8,23 +8,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/ui/CanvasOrder.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Widgets.h"
 
 namespace zv {
 
 namespace {
-
-int sortOrderOf(const GameObject& o) {
-  auto* c = o.getComponent<Canvas>();
-  return c ? c->sortOrder : 0;
-}
-
-bool underCanvas(const GameObject& o) {
-  for (const GameObject* p = o.parent(); p; p = p->parent())
-    if (p->getComponent<Canvas>()) return true;
-  return false;
-}
 
 bool fullScreen(const Rect& r) {
   constexpr float kSlack = 0.5f;  // reference pixels
@@ -148,14 +138,8 @@ void UiFocus::collect(World& world, bool blocked, int keepOrder) {
   rects_.clear();
   ranks_.clear();
   playKeys_ = false;
-  canvases_.clear();
-  for (auto& o : world.objects())
-    if (o->activeInHierarchy() && !o->removalPending() && o->getComponent<Canvas>() && !underCanvas(*o))
-      canvases_.push_back(o.get());
-  std::stable_sort(canvases_.begin(), canvases_.end(), [](const GameObject* a, const GameObject* b) {
-    return sortOrderOf(*a) < sortOrderOf(*b);
-  });
-  for (const GameObject* c : canvases_) visit(*c, !blocked || sortOrderOf(*c) >= keepOrder);
+  canvasesInDrawOrder(world, canvases_);
+  for (const GameObject* c : canvases_) visit(*c, !blocked || canvasSortOrder(*c) >= keepOrder);
 }
 
 int UiFocus::indexOf(const Button* b) const {
