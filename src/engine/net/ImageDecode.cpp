@@ -21,22 +21,25 @@ namespace {
 
 // The decoder trusts a JPEG's Huffman table: sixteen counts that may add up to 4080 codes, written
 // into room for 256, which lets a downloaded picture write past the decoder's own memory. Such a
-// table is refused here, before the decoder sees the file. Every table marker in the file is looked
-// at, wherever it stands, so no way of walking the segments can reach one that was not (a valid
-// file holds no such bytes elsewhere; coded data stuffs every 0xFF). What lies past the end reads as
-// zeros to the decoder, so only the bytes present can count.
+// table is refused here, before the decoder sees the file. Every table marker in the file is read
+// as the decoder reads one, wherever it stands, so no way of walking the segments can reach one that
+// was not (a valid file holds no such bytes elsewhere; coded data stuffs every 0xFF): the decoder
+// goes on reading tables while the segment's length says more are left, even past where the next
+// segment starts, and reads zeros past the end of the file.
 bool jpegTablesFit(const uint8_t* b, size_t n) {
   if (n < 2 || b[0] != 0xFF) return true;  // not a JPEG
-  for (size_t i = 0; i + 3 < n; ++i) {
+  auto at = [&](size_t i) -> unsigned { return i < n ? b[i] : 0u; };
+  for (size_t i = 0; i + 1 < n; ++i) {
     if (b[i] != 0xFF || b[i + 1] != 0xC4) continue;
-    const size_t length = static_cast<size_t>(b[i + 2]) << 8 | b[i + 3];
-    const size_t end = std::min(n, i + 2 + length);
-    for (size_t p = i + 4; p < end;) {
+    long left = static_cast<long>(at(i + 2) << 8 | at(i + 3)) - 2;
+    size_t p = i + 4;
+    while (left > 0 && p < n) {
       ++p;  // table class and id
       size_t codes = 0;
-      for (int k = 0; k < 16 && p < end; ++k) codes += b[p++];
+      for (int k = 0; k < 16; ++k) codes += at(p++);
       if (codes > 256) return false;
       p += codes;
+      left -= 17 + static_cast<long>(codes);
     }
   }
   return true;
