@@ -30,6 +30,13 @@ bool touchId(const std::string& s, int& out) {
   return true;
 }
 
+// A check's target, or false with what is wrong in `error` (checks report through `error`, not a
+// returned message as commands do).
+bool resolveForCheck(ScriptRunner& r, const std::string& name, Target& t, std::string& error) {
+  error = r.targets().resolve(name, t);
+  return error.empty();
+}
+
 // Valid UTF-8 stays as it is; every byte that is not part of a valid sequence becomes the text \xNN, so a
 // dump shows a key or text read from a damaged save as it is instead of failing.
 std::string escapeInvalidUtf8(const std::string& s) {
@@ -306,10 +313,7 @@ void ScriptRunner::registerCoreChecks() {
       return false;
     }
     Target t;
-    if (auto err = r.targets().resolve(w[0], t); !err.empty()) {
-      error = err;
-      return false;
-    }
+    if (!resolveForCheck(r, w[0], t, error)) return false;
     if (!t.field) {
       error = "\"" + w[0] + "\" is not a field";
       return false;
@@ -332,10 +336,7 @@ void ScriptRunner::registerCoreChecks() {
       return false;
     }
     Target t;
-    if (auto err = r.targets().resolve(w[0], t); !err.empty()) {
-      error = err;
-      return false;
-    }
+    if (!resolveForCheck(r, w[0], t, error)) return false;
     Text* text = textOf(t);
     if (!text) {
       error = "\"" + w[0] + "\" has no text";
@@ -374,10 +375,7 @@ void ScriptRunner::registerCoreChecks() {
         return false;
       }
       Target t;
-      if (auto err = r.targets().resolve(w[0], t); !err.empty()) {
-        error = err;
-        return false;
-      }
+      if (!resolveForCheck(r, w[0], t, error)) return false;
       Button* b = buttonOf(t);
       if (!b) {
         error = "\"" + w[0] + "\" is not a button";
@@ -399,10 +397,7 @@ void ScriptRunner::registerCoreChecks() {
     got = ringed ? ringed->object().path() : "none";
     if (w[0] == "none") return !ringed;
     Target t;
-    if (auto err = r.targets().resolve(w[0], t); !err.empty()) {
-      error = err;
-      return false;
-    }
+    if (!resolveForCheck(r, w[0], t, error)) return false;
     Button* b = buttonOf(t);
     if (!b) {
       error = "\"" + w[0] + "\" is not a button";
