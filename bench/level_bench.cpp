@@ -6,6 +6,8 @@
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
+#include "BareBullet.h"
+
 #include <algorithm>
 #include <chrono>
 #include <memory>
@@ -37,10 +39,8 @@ struct DriftLevel {
 };
 
 // One ray-cast car circling on a ground box: the least a car game's physics can cost.
-struct BareCar {
+struct BareCar : BareBulletWorld {
   BareCar() {
-    world.setGravity({0, -9.81f, 0});
-    world.setForceUpdateAllAabbs(false);
     ground.setCollisionShape(&groundShape);
     ground.setWorldTransform(btTransform(btQuaternion::getIdentity(), {0, -0.5f, 0}));
     world.addCollisionObject(&ground);
@@ -70,13 +70,6 @@ struct BareCar {
     vehicle->setSteeringValue(0.2f, 1);
     for (int i = 0; i < 4; ++i) world.stepSimulation(0.005f, 0, 0.005f);
   }
-  btDefaultCollisionConfiguration config;
-  btCollisionDispatcher dispatcher{&config};
-  btDbvtBroadphase broadphase;
-  btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
-  btDefaultVehicleRaycaster raycaster{&world};
-  btRaycastVehicle::btVehicleTuning tuning;
   btBoxShape groundShape{btVector3(300, 0.5f, 300)};
   btBoxShape chassisShape{btVector3(0.9f, 0.5f, 2.1f)};
   btCollisionObject ground;

@@ -7,6 +7,8 @@
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
+#include "BareBullet.h"
+
 #include <chrono>
 #include <memory>
 #include <string>
@@ -64,10 +66,8 @@ struct OurLevel {
 };
 
 // The same bodies in a bare Bullet world: static boxes, and Bullet's ray-cast vehicles driving circles.
-struct BareLevel {
+struct BareLevel : BareBulletWorld {
   explicit BareLevel(int cars, bool wheels = true) : wheels_(wheels) {
-    world.setGravity({0, -9.81f, 0});
-    world.setForceUpdateAllAabbs(false);
     addStatic(std::make_unique<btBoxShape>(btVector3(300, 0.5f, 300)), {0, -0.5f, 0});
     for (int i = 0; i < kBoxes; ++i)
       addStatic(std::make_unique<btBoxShape>(btVector3(1, 1, 1)), {boxX(i), 1, boxZ(i)});
@@ -134,13 +134,6 @@ struct BareLevel {
     for (auto& o : statics) world.removeCollisionObject(o.get());
   }
   bool wheels_;
-  btDefaultCollisionConfiguration config;
-  btCollisionDispatcher dispatcher{&config};
-  btDbvtBroadphase broadphase;
-  btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
-  btDefaultVehicleRaycaster raycaster{&world};
-  btRaycastVehicle::btVehicleTuning tuning;
   std::vector<std::unique_ptr<btCollisionShape>> shapes;
   std::vector<std::unique_ptr<btCollisionObject>> statics;
   std::vector<std::unique_ptr<btRigidBody>> bodies;
