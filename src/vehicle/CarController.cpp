@@ -69,6 +69,7 @@ void CarController::describe(ClassBuilder<CarController>& b) {
        "handbrakeTorque", [](C & c) -> auto& { return c.settings.brakes.handbrakeTorque; })
       .min(0);
   at("downForce", engineOf, &EngineSettings::downForce).min(0);
+  at("engineBrakingTorque", engineOf, &EngineSettings::brakingTorque).min(0);
   at("useEngineHeat", engineOf, &EngineSettings::useHeat);
   at("engineHeatRate", engineOf, &EngineSettings::heatRate).min(0);
   at("engineCoolRate", engineOf, &EngineSettings::coolRate).min(0);

@@ -26,6 +26,7 @@
 #include "vehicle/CarParts.h"
 #include "vehicle/CarSettings.h"
 #include "vehicle/DriveInput.h"
+#include "vehicle/DrivingPreset.h"
 #include "vehicle/WheelCollider.h"
 
 namespace zv {
@@ -117,6 +118,9 @@ class CarController : public Component, public PhysicsStepListener {
   DriveInput driverInput_;
   std::optional<DriveInput> heldInput_;
   std::optional<bool> driftHold_;
+  // The drivetrain as the scene made it, kept when a preset first changes it, so a later preset
+  // that names none of it gives the car its own back.
+  std::optional<PresetDrivetrain> ownDrivetrain_;
   bool tuningOk_ = true;
 };
 

@@ -9,7 +9,7 @@ namespace zv::carparts {
 
 namespace {
 constexpr float kRpmResponse = 2.5f;    // kg·m²/s: how fast an engine of inertia 1 follows its load
-constexpr float kEngineBraking = 0.1f;  // share of the maximum torque that holds back off throttle
+constexpr float kBrakingFadeRpm = 300;  // rpm above idle over which engine braking fades in
 constexpr float kReverseSpeed = 0.5f;   // m/s: below it the automatic box may change direction
 constexpr float kAmbient = 20;          // °C
 constexpr float kOverheat = 110;        // °C: above it the engine loses power
@@ -161,9 +161,13 @@ bool engineTorque(CarRig& car, const DrivetrainContext& c, float throttle, const
   if (s.boosting) torque *= e.nosTorqueMultiplier;
   torque *= 1 + e.turboBoost * s.turboPressure;
   if (e.useHeat && s.engineHeat > kOverheat) torque *= 0.7f;
-  // Off the throttle a running engine in gear holds the car back.
-  if (s.engineRunning && throttle < 0.01f && axle.omega * s.gearRatio > 0 && span > 0)
-    torque -= e.maxTorque * kEngineBraking * std::clamp((s.rpm - e.minRPM) / span, 0.0f, 1.0f);
+  // Off the throttle a running engine in gear holds the car back, until the wheels turn it no
+  // faster than idle (the clutch slips from there, so a car rolls to a stop instead of jerking).
+  if (s.engineRunning && throttle < 0.01f && axle.omega * s.gearRatio > 0 && span > 0) {
+    float above = s.rpm - e.minRPM;
+    float fade = std::clamp(above / kBrakingFadeRpm, 0.0f, 1.0f);
+    torque -= e.brakingTorque * (0.5f + 0.5f * std::clamp(above / span, 0.0f, 1.0f)) * fade;
+  }
   if (!s.engineRunning || c.sleeping || s.gear == 0 || s.shiftTimer > 0) torque = 0;
   s.engineTorque = torque;
   return limiter;

@@ -9,13 +9,16 @@
 namespace zv {
 
 struct EngineSettings {
-  float maxTorque = 260;         // N·m at the torque curve's peak            "maxEngineTorque"
-  float minRPM = 800;            // rpm, idle                                  "minEngineRPM"
-  float maxRPM = 7000;           // rpm                                        "maxEngineRPM"
-  float inertia = 0.3f;          // kg·m², engine and flywheel                 "engineInertia"
-  bool revLimiter = true;        // cuts the throttle at the maximum rpm       "useRevLimiter"
-  float maxSpeed = 240;          // km/h, no drive beyond it                   "maxSpeed"
-  float downForce = 25;          // N per m/s of forward speed                 "downForce"
+  float maxTorque = 260;   // N·m at the torque curve's peak            "maxEngineTorque"
+  float minRPM = 800;      // rpm, idle                                  "minEngineRPM"
+  float maxRPM = 7000;     // rpm                                        "maxEngineRPM"
+  float inertia = 0.3f;    // kg·m², engine and flywheel                 "engineInertia"
+  bool revLimiter = true;  // cuts the throttle at the maximum rpm       "useRevLimiter"
+  float maxSpeed = 240;    // km/h, no drive beyond it                   "maxSpeed"
+  float downForce = 25;    // N per m/s of forward speed                 "downForce"
+  // N·m at the crank that friction and pumping hold back off the throttle, half of it at idle and
+  // all of it at the maximum rpm; it is what slows a coasting car.       "engineBrakingTorque"
+  float brakingTorque = 150;
   bool useHeat = false;          //                                            "useEngineHeat"
   float heatRate = 1;            // °C/s at full rpm                           "engineHeatRate"
   float coolRate = 0.5f;         // °C/s                                       "engineCoolRate"

@@ -186,7 +186,12 @@ void applyWheelForces(CarRig& car, btRigidBody& body, const WheelContext& c, flo
     }
     st.spin = std::fmod(st.spin + st.omega * h, 2 * kPi);
     hitNow.force = load;
-    hitNow.forwardSlip = locked ? lockedSlip : slipF;
+    // The assists read the slip the tyre is left with, not the one the drive torque asked for
+    // before the road answered: at a launch that is large for a wheel that barely turns, and the
+    // traction control would starve a car that is not spinning at all.
+    float after = st.omega * r;
+    hitNow.forwardSlip =
+        locked ? lockedSlip : (after - vLong) / std::max({std::abs(vLong), std::abs(after), kMinSlipSpeed});
     hitNow.sidewaysSlip = slipS;
 
     btVector3 force = up * load + fwd * forceF + side * forceS;

@@ -7,7 +7,9 @@ namespace zv {
 
 const std::vector<DrivingPreset>& drivingPresets() {
   static const std::vector<DrivingPreset> presets = {
-      // A planted parking car: full lock, every assist on, tyres that never let go.
+      // A planted parking car: full lock, every assist on, tyres that never let go; short gears
+      // so it pulls away briskly on a parking level's limited torque, a car-park top speed,
+      // and engine braking a driver can feather.
       {.name = "parking",
        .steering = {.maxAngle = 45, .highSpeedAngle = 25, .highSpeedAngleAtSpeed = 60, .sensitivity = 3},
        .assists = {.steeringHelper = true,
@@ -43,7 +45,9 @@ const std::vector<DrivingPreset>& drivingPresets() {
                              .extremumValue = 1.3f,
                              .asymptoteSlip = 0.5f,
                              .asymptoteValue = 1.0f,
-                             .stiffness = 1.3f}}},
+                             .stiffness = 1.3f}},
+       .drivetrain =
+           {.ratios = {4.6f, 2.6f, 1.7f, 1.25f}, .finalDrive = 4.3f, .maxSpeed = 30, .brakingTorque = 60}},
       // A grippy racing car: stiff bars, grip that stays near its peak past the limit.
       {.name = "racing",
        .steering = {.maxAngle = 38, .highSpeedAngle = 12, .highSpeedAngleAtSpeed = 140, .sensitivity = 4},
@@ -133,6 +137,17 @@ void CarController::applyPreset(const DrivingPreset& p) {
   settings.assists = p.assists;
   settings.antiRoll = p.antiRoll;
   settings.brakes.handbrakeTorque = p.handbrakeTorque;
+  EngineSettings& engine = settings.engine;
+  GearboxSettings& gearbox = settings.gearbox;
+  if (!ownDrivetrain_)
+    ownDrivetrain_ =
+        PresetDrivetrain{gearbox.ratios, gearbox.finalDrive, engine.maxSpeed, engine.brakingTorque};
+  const PresetDrivetrain& own = *ownDrivetrain_;
+  const PresetDrivetrain& d = p.drivetrain;
+  gearbox.ratios = d.ratios.empty() ? own.ratios : d.ratios;
+  gearbox.finalDrive = d.finalDrive > 0 ? d.finalDrive : own.finalDrive;
+  engine.maxSpeed = d.maxSpeed > 0 ? d.maxSpeed : own.maxSpeed;
+  engine.brakingTorque = d.brakingTorque > 0 ? d.brakingTorque : own.brakingTorque;
   auto w = wheels();
   for (size_t i = 0; i < 4; ++i) {
     const TyreSettings& tyres = i < 2 ? p.front : p.rear;

@@ -109,6 +109,9 @@ TEST(CarDriving, NitrousBoosts) {
     ASSERT_TRUE(t.sandbox());
     CarController& car = *t.player();
     car.settings.engine.useNOS = true;
+    // An engine the tyres can take more of: at full torque the first gear is short of grip, and
+    // the boost would only spin the wheels.
+    car.settings.engine.maxTorque = 120;
     t.seconds(0.5);
     DriveInput in = input(1);
     in.boost = static_cast<float>(boost);

@@ -7,6 +7,9 @@ load police
 wait 10
 expect field PoliceManager.time > 100
 expect field @Police1:PoliceDriver.mode >= 1
+# How many rams land in a fixed wait changes with every change to how the cars drive; starting the
+# car on part of its health keeps the check on the rule (busted before the time is up), not on the count.
+set PoliceManager.health = 60
 wait 140
 expect active @CanvasOver
 expect active @Explosion

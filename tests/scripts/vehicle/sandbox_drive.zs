@@ -10,7 +10,7 @@ expect field CarController.speed < 1
 expect field CarController.indicator == 0
 
 drive throttle=1
-wait 4
+wait 3
 expect field CarController.speed > 35
 expect field CarController.rpm > 1000
 expect field CarController.gear >= 1
