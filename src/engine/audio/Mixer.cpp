@@ -174,12 +174,14 @@ float Mixer::softLimit(float x) {
 }
 
 void Mixer::mixVoice(Voice& v, size_t frames) {
-  const float* d = v.clip->data();
+  const int16_t* d = v.clip->data();
   auto len = static_cast<double>(v.clip->frames());
   double pos = v.pos, step = v.step;
-  float gl = v.gainL, gr = v.gainR;
+  // Gains carry the clip's 16-bit scale, so the loop reads the samples as they are.
+  constexpr float kUnit = 1 / AudioClip::kScale;
+  float gl = v.gainL * kUnit, gr = v.gainR * kUnit;
   float n = static_cast<float>(frames);
-  float dl = (v.targetL - gl) / n, dr = (v.targetR - gr) / n;
+  float dl = (v.targetL * kUnit - gl) / n, dr = (v.targetR * kUnit - gr) / n;
   bool silent = gl == 0 && gr == 0 && v.targetL == 0 && v.targetR == 0;
   size_t i = 0;
   while (i < frames) {
@@ -195,7 +197,8 @@ void Mixer::mixVoice(Voice& v, size_t frames) {
       for (size_t k = 0; k < count; ++k, ++i) {
         auto idx = static_cast<size_t>(pos);
         float f = static_cast<float>(pos - static_cast<double>(idx));
-        float s = d[idx] + (d[idx + 1] - d[idx]) * f;
+        auto a = static_cast<float>(d[idx]), b = static_cast<float>(d[idx + 1]);
+        float s = a + (b - a) * f;
         left_[i] += s * gl;
         right_[i] += s * gr;
         gl += dl;

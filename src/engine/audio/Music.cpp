@@ -243,41 +243,55 @@ std::vector<float> loop(Mode mode) {
   const Song& song = songOf(mode);
   double step = 60.0 / song.bpm / 4;  // s per sixteenth
   double length = step * kSteps;
-  Buffer drums(length, true), bass(length, true), pad(length, true), arp(length, true);
-  Noise noise(700 + static_cast<uint32_t>(mode));
-
-  for (int bar = 0; bar < kBars; ++bar) {
-    const auto& chord = song.chords[bar];
-    double barStart = bar * kStepsPerBar * step;
-    for (int note : chord) addPadNote(pad, synth::noteHz(note), barStart, kStepsPerBar * step + 0.3);
-    for (int s = 0; s < kStepsPerBar; ++s) {
-      double t = barStart + s * step;
+  // One instrument at a time, each mixed in and dropped before the next is played: a loop is a few
+  // megabytes a track, and holding all of them at once was most of a level's peak memory.
+  Buffer mix(length, true);
+  auto eachStep = [&](auto&& play) {
+    for (int bar = 0; bar < kBars; ++bar)
+      for (int s = 0; s < kStepsPerBar; ++s) play(bar, s, bar * kStepsPerBar * step + s * step);
+  };
+  {
+    Buffer drums(length, true);
+    Noise noise(700 + static_cast<uint32_t>(mode));
+    eachStep([&](int, int s, double t) {
       if (song.kick[s] == 'x') addKick(drums, t, noise);
       if (song.snare[s] == 'x') addSnare(drums, t, noise);
       if (song.hat[s] == 'x' || song.hat[s] == 'o')
         addHat(drums, t, song.hat[s] == 'o', s % 2 == 0 ? 0.35f : 0.25f, noise);
-
-      char bc = song.bass[s];
-      if (bc == 'x' || bc == 'o' || bc == '5') {
-        int held = 1;
-        while (s + held < kStepsPerBar && song.bass[s + held] == '-') ++held;
-        int note = song.roots[bar] + (bc == 'o' ? 12 : bc == '5' ? 7 : 0);
-        addBass(bass, synth::noteHz(note), t, held * step * 0.9);
-      }
-      char ac = song.arp[s];
-      if (ac >= '0' && ac <= '7') {
-        int d = ac - '0';
-        addArpNote(arp, song.arpVoice, synth::noteHz(chord[d % 4] + 12 * (1 + d / 4)), t, song.arpDecay);
-      }
-    }
+    });
+    mix.mix(drums, song.drumLevel);
   }
-  arp.echo(step * 3, 0.35f, 0.3f);  // a dotted-eighth echo gives the arpeggio some room
-
-  Buffer mix(length, true);
-  mix.mix(drums, song.drumLevel);
-  mix.mix(bass, song.bassLevel);
-  mix.mix(pad, song.padLevel);
-  mix.mix(arp, song.arpLevel);
+  {
+    Buffer bass(length, true);
+    eachStep([&](int bar, int s, double t) {
+      char bc = song.bass[s];
+      if (bc != 'x' && bc != 'o' && bc != '5') return;
+      int held = 1;
+      while (s + held < kStepsPerBar && song.bass[s + held] == '-') ++held;
+      int note = song.roots[bar] + (bc == 'o' ? 12 : bc == '5' ? 7 : 0);
+      addBass(bass, synth::noteHz(note), t, held * step * 0.9);
+    });
+    mix.mix(bass, song.bassLevel);
+  }
+  {
+    Buffer pad(length, true);
+    for (int bar = 0; bar < kBars; ++bar)
+      for (int note : song.chords[bar])
+        addPadNote(pad, synth::noteHz(note), bar * kStepsPerBar * step, kStepsPerBar * step + 0.3);
+    mix.mix(pad, song.padLevel);
+  }
+  {
+    Buffer arp(length, true);
+    eachStep([&](int bar, int s, double t) {
+      char ac = song.arp[s];
+      if (ac < '0' || ac > '7') return;
+      int d = ac - '0';
+      const auto& chord = song.chords[bar];
+      addArpNote(arp, song.arpVoice, synth::noteHz(chord[d % 4] + 12 * (1 + d / 4)), t, song.arpDecay);
+    });
+    arp.echo(step * 3, 0.35f, 0.3f);  // a dotted-eighth echo gives the arpeggio some room
+    mix.mix(arp, song.arpLevel);
+  }
   auto samples = mix.take();
   // Music sits under the effects.
   synth::normalize(samples, 0.5f);
