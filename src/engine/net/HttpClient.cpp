@@ -1,8 +1,7 @@
 #include "engine/net/HttpClient.h"
 
-#include <curl/curl.h>
-
 #include "engine/core/Time.h"
+#include "engine/net/CurlLibrary.h"
 
 namespace zv {
 
@@ -17,49 +16,52 @@ struct HttpClient::Request {
 };
 
 namespace {
-struct CurlGlobal {
-  CurlGlobal() { curl_global_init(CURL_GLOBAL_DEFAULT); }
-  ~CurlGlobal() { curl_global_cleanup(); }
-};
-void ensureCurl() {
-  static CurlGlobal global;
+// Percent-encoding as RFC 3986 has it: unreserved characters stay, every other byte is %XX.
+void escapeInto(std::string& out, const std::string& text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  for (unsigned char c : text) {
+    bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+                 c == '.' || c == '_' || c == '~';
+    if (plain) {
+      out += static_cast<char>(c);
+    } else {
+      out += '%';
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    }
+  }
 }
 }  // namespace
 
 std::string formEncode(const std::vector<std::pair<std::string, std::string>>& fields) {
-  ensureCurl();
   std::string out;
   for (auto& [k, v] : fields) {
     if (!out.empty()) out += '&';
-    char* ek = curl_easy_escape(nullptr, k.c_str(), static_cast<int>(k.size()));
-    char* ev = curl_easy_escape(nullptr, v.c_str(), static_cast<int>(v.size()));
-    out += ek ? ek : "";
+    escapeInto(out, k);
     out += '=';
-    out += ev ? ev : "";
-    curl_free(ek);
-    curl_free(ev);
+    escapeInto(out, v);
   }
   return out;
 }
 
-// libcurl and its TLS library are set up at the first request, not with the client: most runs of the
-// game never download anything, and the set-up costs megabytes and milliseconds at start.
+// libcurl and its TLS library are opened and set up at the first request, not with the client: most
+// runs of the game never download anything, and the set-up costs megabytes and milliseconds at start.
 HttpClient::HttpClient(HttpOptions options) : options_(options) {}
 
 void* HttpClient::multi() {
-  if (!multi_) {
-    ensureCurl();
-    multi_ = curl_multi_init();
-  }
+  if (!multi_)
+    if (const curl::Api* c = curl::api()) multi_ = c->multi_init();
   return multi_;
 }
 
 HttpClient::~HttpClient() {
-  for (auto& [id, r] : requests_) {
-    curl_multi_remove_handle(static_cast<CURLM*>(multi_), r->easy);
-    curl_easy_cleanup(r->easy);
-  }
-  if (multi_) curl_multi_cleanup(static_cast<CURLM*>(multi_));
+  const curl::Api* c = multi_ ? curl::api() : nullptr;
+  for (auto& [id, r] : requests_)
+    if (c && r->easy) {
+      c->multi_remove_handle(static_cast<CURLM*>(multi_), r->easy);
+      c->easy_cleanup(r->easy);
+    }
+  if (c) c->multi_cleanup(static_cast<CURLM*>(multi_));
 }
 
 size_t HttpClient::onData(char* data, size_t size, size_t count, void* user) {
@@ -86,44 +88,56 @@ HttpClient::RequestId HttpClient::postForm(const std::string& url,
 
 HttpClient::RequestId HttpClient::start(const std::string& url, const std::string* formBody, Callback done,
                                         const HttpOptions& limits) {
-  multi();  // libcurl set up before the first handle
   auto r = std::make_unique<Request>();
   r->id = nextId_++;
   r->done = std::move(done);
   r->cap = limits.maxResponseBytes;
-  r->easy = curl_easy_init();
+  RequestId id = r->id;
+  std::string why;
+  const curl::Api* c = curl::api(&why);
+  CURLM* m = c ? static_cast<CURLM*>(multi()) : nullptr;
+  r->easy = m ? c->easy_init() : nullptr;
+  if (!r->easy) {
+    // Answered at the next poll, as a failed transfer would be.
+    r->response.error = why.empty() ? std::string("cannot start a transfer") : why;
+    unstarted_.push_back(std::move(r));
+    return id;
+  }
   CURL* e = r->easy;
-  curl_easy_setopt(e, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
-  curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, limits.timeoutMs);
-  curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, limits.connectTimeoutMs);
-  curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-  curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxResponseBytes));
-  curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &HttpClient::onData);
-  curl_easy_setopt(e, CURLOPT_WRITEDATA, r.get());
-  curl_easy_setopt(e, CURLOPT_PRIVATE, r.get());
+  auto set = c->easy_setopt;
+  set(e, CURLOPT_URL, url.c_str());
+  set(e, CURLOPT_PROTOCOLS_STR, "http,https");
+  set(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  set(e, CURLOPT_FOLLOWLOCATION, 1L);
+  set(e, CURLOPT_MAXREDIRS, 5L);
+  set(e, CURLOPT_TIMEOUT_MS, limits.timeoutMs);
+  set(e, CURLOPT_CONNECTTIMEOUT_MS, limits.connectTimeoutMs);
+  set(e, CURLOPT_NOSIGNAL, 1L);
+  set(e, CURLOPT_SSL_VERIFYPEER, 1L);
+  set(e, CURLOPT_SSL_VERIFYHOST, 2L);
+  set(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxResponseBytes));
+  curl_write_callback write = &HttpClient::onData;
+  set(e, CURLOPT_WRITEFUNCTION, write);
+  set(e, CURLOPT_WRITEDATA, static_cast<void*>(r.get()));
+  set(e, CURLOPT_PRIVATE, static_cast<void*>(r.get()));
   if (formBody) {
     r->body = *formBody;
-    curl_easy_setopt(e, CURLOPT_POST, 1L);
-    curl_easy_setopt(e, CURLOPT_POSTFIELDS, r->body.c_str());
-    curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE, static_cast<long>(r->body.size()));
+    set(e, CURLOPT_POST, 1L);
+    set(e, CURLOPT_POSTFIELDS, r->body.c_str());
+    set(e, CURLOPT_POSTFIELDSIZE, static_cast<long>(r->body.size()));
   }
-  curl_multi_add_handle(static_cast<CURLM*>(multi()), e);
-  RequestId id = r->id;
+  c->multi_add_handle(m, e);
   requests_[id] = std::move(r);
   return id;
 }
 
 void HttpClient::cancel(RequestId id) {
+  std::erase_if(unstarted_, [id](const std::unique_ptr<Request>& r) { return r->id == id; });
   auto it = requests_.find(id);
   if (it == requests_.end()) return;
-  curl_multi_remove_handle(static_cast<CURLM*>(multi_), it->second->easy);
-  curl_easy_cleanup(it->second->easy);
+  const curl::Api* c = curl::api();
+  c->multi_remove_handle(static_cast<CURLM*>(multi_), it->second->easy);
+  c->easy_cleanup(it->second->easy);
   requests_.erase(it);
 }
 
@@ -131,14 +145,15 @@ void HttpClient::pace() {
   auto now = std::chrono::steady_clock::now();
   if (pace_ && !requests_.empty() && lastPoll_.time_since_epoch().count() != 0) {
     auto* multi = static_cast<CURLM*>(multi_);
+    const curl::Api* c = curl::api();
     auto due = lastPoll_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                std::chrono::duration<double>(pace_->unscaledDelta));
     int running = static_cast<int>(requests_.size());
     // Stop early once a transfer has finished: its reply is what the frame waits for.
     while (now < due && running == static_cast<int>(requests_.size())) {
       auto left = std::chrono::duration_cast<std::chrono::milliseconds>(due - now).count() + 1;
-      curl_multi_poll(multi, nullptr, 0, static_cast<int>(left), nullptr);
-      curl_multi_perform(multi, &running);
+      c->multi_poll(multi, nullptr, 0, static_cast<int>(left), nullptr);
+      c->multi_perform(multi, &running);
       now = std::chrono::steady_clock::now();
     }
   }
@@ -147,41 +162,47 @@ void HttpClient::pace() {
 
 void HttpClient::poll() {
   pace();
-  if (requests_.empty()) return;
-  auto* multi = static_cast<CURLM*>(multi_);
-  int running = 0;
-  curl_multi_perform(multi, &running);
   // Finished transfers first leave libcurl, then their callbacks run: a callback may start or cancel
   // requests of its own.
-  std::vector<std::unique_ptr<Request>> finished;
+  std::vector<std::unique_ptr<Request>> finished = std::move(unstarted_);
+  unstarted_.clear();
+  if (!requests_.empty()) collectFinished(finished);
+  for (auto& r : finished)
+    if (r->done) r->done(r->response);
+}
+
+void HttpClient::collectFinished(std::vector<std::unique_ptr<Request>>& finished) {
+  const curl::Api* c = curl::api();
+  auto* multi = static_cast<CURLM*>(multi_);
+  int running = 0;
+  c->multi_perform(multi, &running);
   int left = 0;
-  while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
+  while (CURLMsg* msg = c->multi_info_read(multi, &left)) {
     if (msg->msg != CURLMSG_DONE) continue;
-    Request* raw = nullptr;
-    curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&raw));
+    char* priv = nullptr;
+    c->easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &priv);
+    auto* raw = reinterpret_cast<Request*>(priv);
     auto it = raw ? requests_.find(raw->id) : requests_.end();
     if (it == requests_.end()) continue;
     Request& r = *it->second;
-    curl_easy_getinfo(r.easy, CURLINFO_RESPONSE_CODE, &r.response.status);
+    c->easy_getinfo(r.easy, CURLINFO_RESPONSE_CODE, &r.response.status);
     CURLcode code = msg->data.result;
     if (r.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
       r.response.error = "response larger than " + std::to_string(r.cap) + " bytes";
       r.response.body.clear();
     } else if (code != CURLE_OK) {
-      r.response.error = curl_easy_strerror(code);
+      r.response.error = c->easy_strerror(code);
     } else if (r.response.status < 200 || r.response.status >= 300) {
       r.response.error = "HTTP status " + std::to_string(r.response.status);
     } else {
       r.response.ok = true;
     }
-    curl_multi_remove_handle(multi, r.easy);
-    curl_easy_cleanup(r.easy);
+    c->multi_remove_handle(multi, r.easy);
+    c->easy_cleanup(r.easy);
     r.easy = nullptr;
     finished.push_back(std::move(it->second));
     requests_.erase(it);
   }
-  for (auto& r : finished)
-    if (r->done) r->done(r->response);
 }
 
 }  // namespace zv

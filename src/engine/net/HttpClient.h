@@ -51,7 +51,7 @@ class HttpClient : public EngineSystem {
                      Callback done, const HttpOptions& limits);
   // Drops a request; its callback never runs.
   void cancel(RequestId id);
-  size_t pending() const { return requests_.size(); }
+  size_t pending() const { return requests_.size() + unstarted_.size(); }
 
   // Moves transfers on and runs the callbacks of finished ones (frame step 3). Never blocks, unless
   // pacing is on.
@@ -69,6 +69,7 @@ class HttpClient : public EngineSystem {
   RequestId start(const std::string& url, const std::string* formBody, Callback done,
                   const HttpOptions& limits);
   void pace();
+  void collectFinished(std::vector<std::unique_ptr<Request>>& finished);
   static size_t onData(char* data, size_t size, size_t count, void* user);
 
   HttpOptions options_;
@@ -76,6 +77,7 @@ class HttpClient : public EngineSystem {
   void* multi_ = nullptr;
   RequestId nextId_ = 1;
   std::map<RequestId, std::unique_ptr<Request>> requests_;
+  std::vector<std::unique_ptr<Request>> unstarted_;  // failed before a transfer began
   const Time* pace_ = nullptr;
   std::chrono::steady_clock::time_point lastPoll_{};
 };

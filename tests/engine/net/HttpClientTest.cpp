@@ -96,6 +96,8 @@ TEST(HttpClientTest, FormPostKeepsFieldOrderAndEscapes) {
   });
   EXPECT_TRUE(got.ok) << got.error;
   EXPECT_EQ(got.body, "Action=clickApp&package=a%20b%26c");
+  // Unreserved characters stay; every other byte, UTF-8 included, is escaped in capitals.
+  EXPECT_EQ(formEncode({{"k=~", "A-z_0.9/é+%"}}), "k%3D~=A-z_0.9%2F%C3%A9%2B%25");
 }
 
 TEST(HttpClientTest, RefusedConnectionAndOtherSchemesFailCleanly) {
