@@ -1,4 +1,5 @@
 #include "render/SceneRenderer.h"
+#include <cstdlib>
 
 #include <algorithm>
 #include <cmath>
@@ -255,7 +256,7 @@ bool SceneRenderer::draw(World& world, int vx, int vy, int vw, int vh, Batch2D& 
   Vec3 sunDir = sunRot.rotate({0, 0, 1}).normalized();
   Color sunColor = light ? light->color : Color{1, 0.97f, 0.9f, 1};
   float intensity = light ? light->intensity : 1.0f;
-  bool shadows = !light || light->shadows;
+  bool shadows = (!light || light->shadows) && !getenv("NOSHADOW");
 
   gather(world);
   batchStatics();
@@ -299,11 +300,20 @@ bool SceneRenderer::draw(World& world, int vx, int vy, int vw, int vh, Batch2D& 
   gl::CullFace(GL_BACK);
   gl::FrontFace(GL_CW);
 
+  // Pixels a metre covers at a metre's distance (perspective) or anywhere (orthographic).
+  float pixelsPerMetre = camera_->orthographic
+                             ? vh / (2 * std::max(camera_->orthoSize, 1e-3f))
+                             : vh / (2 * std::tan(std::max(camera_->fov, 1.0f) * 0.5f * kDegToRad));
   opaque_.clear();
   transparent_.clear();
   for (Item& it : items_) {
     if (!sphereVisible(planes_, it.centre, it.radius)) continue;
     it.distance = (it.centre - cameraPos_).lengthSq();
+    // A loose object whose whole bounding sphere covers less than a pixel and a half would cost a
+    // full mesh for a dot the eye cannot place (a parked car's wheel half a kilometre off).
+    float across = 2 * it.radius * pixelsPerMetre;
+    if (!camera_->orthographic) across /= std::max(std::sqrt(it.distance), 1e-3f);
+    if (!it.batch && across < kMinPixels) continue;
     (it.material->transparent || it.material->color.a < 0.999f ? transparent_ : opaque_).push_back(&it);
   }
   std::sort(opaque_.begin(), opaque_.end(), [](const Item* a, const Item* b) {

@@ -41,6 +41,7 @@ class SceneRenderer {
 
   static constexpr int kShadowSize = 2048;      // texels
   static constexpr float kShadowRange = 45.0f;  // m: half size of the shadowed square
+  static constexpr float kMinPixels = 1.5f;     // on screen, across: smaller loose objects are not drawn
 
  private:
   struct Item {
