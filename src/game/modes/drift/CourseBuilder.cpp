@@ -5,7 +5,6 @@
 
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
-#include "game/modes/drift/DriftCourses.h"
 
 namespace zv::game {
 
@@ -86,9 +85,9 @@ void CourseBuilder::kerbs(GameObject& parent, const CourseSegment& s, int index)
   Vec3 side = headingOf(s.yaw + 90);
   Color c = index % 2 ? kPaint : kKerbRed;
   for (float sign : {-1.0f, 1.0f}) {
-    Vec3 p = mid + side * (sign * (half_ + 0.6f));
+    Vec3 p = mid + side * (sign * (half_ + kKerbWidth * 0.5f));
     auto o = make("Kerb", &parent, {p.x, kPaintTop - 0.01f, p.z}, s.yaw);
-    look(*o, "box", {1.2f, 0.07f, len}, c);
+    look(*o, "box", {kKerbWidth, 0.07f, len}, c);
   }
 }
 
@@ -105,7 +104,7 @@ void CourseBuilder::lines(GameObject& parent, const CourseSegment& s) {
 
 void CourseBuilder::road(const CoursePath& path) {
   auto road = make("Road", root_.get(), {});
-  float gravel = def_.width + 2 * kRunoff;
+  float gravel = def_.width + 2 * def_.runoff;
   for (size_t i = 0; i < path.segments.size(); ++i) {
     const CourseSegment& s = path.segments[i];
     slab(*road, s, gravel, kGravelTop, kGravel, "noise");
@@ -135,7 +134,7 @@ void CourseBuilder::startLine(const CoursePath& path) {
   auto grid = make("StartLine", root_.get(), {line.x, kPaintTop, line.z}, path.startYaw);
   auto* r = look(*grid, "box", {def_.width, 0.02f, 2}, Color::white(), "checker");
   r->mat().tilingX = def_.width / 2;
-  Vec3 boardAt = path.start + side * (half_ + kRunoff + 3) + ahead * 6.0f;
+  Vec3 boardAt = path.start + side * (half_ + def_.runoff + 3) + ahead * 6.0f;
   auto board = make("LevelBoard", root_.get(), {boardAt.x, 0, boardAt.z}, path.startYaw + 180);
   auto post = make("Post", board.get(), {0, 1.5f, 0.2f});
   look(*post, "cylinder", {0.25f, 3, 0.25f}, {0.3f, 0.3f, 0.32f, 1});
@@ -149,7 +148,7 @@ void CourseBuilder::corners(const CoursePath& path) {
   auto decor = make("Corners", root_.get(), {});
   for (auto& c : path.corners) {
     // Chevrons on the outside of the bend, facing the car that comes into it.
-    float outer = c.radius + half_ + kRunoff + 3;
+    float outer = c.radius + half_ + def_.runoff + 3;
     int boards = std::clamp(static_cast<int>(c.degrees / 30), 2, 5);
     for (int i = 0; i < boards; ++i) {
       float yaw = c.yawIn + c.turn * c.degrees * (i + 0.5f) / boards;
@@ -165,7 +164,7 @@ void CourseBuilder::corners(const CoursePath& path) {
       look(*chevron, "box", {1.1f, 2.2f, 0.04f}, Color::yellow(), "arrow", 0.5f);
     }
     // Cones on the inside gravel, at the apex a driver aims for.
-    float inner = c.radius - half_ - kRunoff * 0.5f;
+    float inner = c.radius - half_ - def_.runoff * 0.5f;
     if (inner > 1) {
       for (int k = -1; k <= 1; ++k) {
         float yaw = c.yawIn + c.turn * (c.degrees * 0.5f + k * std::min(12.0f, c.degrees / 6));
@@ -185,7 +184,7 @@ void CourseBuilder::corners(const CoursePath& path) {
 
 void CourseBuilder::outside(const CoursePath& path) {
   auto holder = make("Outside", root_.get(), {});
-  for (auto& b : outsideBoxes(path, half_ + kRunoff, kOutsideBand, kOutsideCell)) {
+  for (auto& b : outsideBoxes(path, half_ + def_.runoff, kOutsideBand, kOutsideCell)) {
     Vec3 mid{(b.minX + b.maxX) * 0.5f, 1.5f, (b.minZ + b.maxZ) * 0.5f};
     // Told apart by name by the level controller.
     auto o = make("fail", holder.get(), mid);

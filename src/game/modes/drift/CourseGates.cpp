@@ -2,7 +2,6 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "game/modes/drift/CourseBuilder.h"
-#include "game/modes/drift/DriftCourses.h"
 #include "game/modes/drift/DriftPoint.h"
 #include "game/modes/drift/zonepoint.h"
 
@@ -67,7 +66,7 @@ void CourseBuilder::arch(GameObject& parent, float span, float height, Color col
 }
 
 std::shared_ptr<GameObject> CourseBuilder::gate(const CourseMarker& m, int index) {
-  float span = def_.width + 2 * kRunoff;
+  float span = def_.width + 2 * def_.runoff;
   auto g = make("Checkpoint" + std::to_string(index), root_.get(), {m.position.x, 0, m.position.z}, m.yaw);
   // The glowing curtain is the gate's own look, so the gate knows when a camera sees it.
   auto* curtain = look(*g, "box", {span, kGateHeight - 0.6f, 0.25f}, kGateGlow, "", 0.7f, true);
@@ -86,21 +85,20 @@ std::shared_ptr<GameObject> CourseBuilder::gate(const CourseMarker& m, int index
 }
 
 std::shared_ptr<GameObject> CourseBuilder::zone(const CourseMarker& m, int index) {
-  constexpr float kLength = 12;  // m along the road
   float width = def_.width - 2;
   auto z = make("Zone" + std::to_string(index), root_.get(), {m.position.x, 0, m.position.z}, m.yaw);
-  trigger(*z, {width, 4, kLength}, {0, 2, 0});
+  trigger(*z, {width, 4, kZoneLength}, {0, 2, 0});
   auto* hold = z->addComponent<zonepoint>();
   auto pad = make("Pad", z.get(), {0, kPaintTop + 0.01f, 0});
-  auto* r = look(*pad, "box", {width, 0.02f, kLength}, kZonePaint, "", 0.5f, true);
+  auto* r = look(*pad, "box", {width, 0.02f, kZoneLength}, kZonePaint, "", 0.5f, true);
   r->castShadows = false;
   for (float sx : {-1.0f, 1.0f})
     for (float sz : {-1.0f, 1.0f}) {
-      auto post = make("Marker", z.get(), {sx * width * 0.5f, 0.6f, sz * kLength * 0.5f});
+      auto post = make("Marker", z.get(), {sx * width * 0.5f, 0.6f, sz * kZoneLength * 0.5f});
       look(*post, "cylinder", {0.35f, 1.2f, 0.35f}, {1, 0.8f, 0.1f, 1}, "", 0.6f);
     }
   // Signs over the far end, facing the car that drives in.
-  auto board = make("Board", z.get(), {0, 0, kLength * 0.5f + 1}, 180);
+  auto board = make("Board", z.get(), {0, 0, kZoneLength * 0.5f + 1}, 180);
   label(*board, "HOLD 3 s", {0, 5.2f, 0}, 0, 1.0f, Color::yellow());
   auto sign = [&](const char* name, const char* text, Color c) {
     auto s = make(name, board.get(), {0, 3.6f, 0});
@@ -118,7 +116,7 @@ std::shared_ptr<GameObject> CourseBuilder::zone(const CourseMarker& m, int index
 }
 
 void CourseBuilder::finish(const CoursePath& path) {
-  float span = def_.width + 2 * kRunoff;
+  float span = def_.width + 2 * def_.runoff;
   auto f = make("Finish", root_.get(), {path.finish.x, 0, path.finish.z}, path.finishYaw);
   trigger(*f, {span, kGateHeight, 3}, {0, kGateHeight * 0.5f, 0});
   arch(*f, span, kGateHeight + 1, Color::white(), "checker");

@@ -109,7 +109,11 @@ CoursePath traceCourse(const DriftCourseDef& def) {
 }
 
 float distanceToPath(const CoursePath& path, Vec3 p) {
-  float best = 1e30f;
+  return std::abs(sideOfPath(path, p));
+}
+
+float sideOfPath(const CoursePath& path, Vec3 p) {
+  float best = 1e30f, side = 1;
   for (size_t i = 1; i < path.points.size(); ++i) {
     Vec3 a = path.points[i - 1], b = path.points[i];
     float ax = b.x - a.x, az = b.z - a.z;
@@ -117,9 +121,14 @@ float distanceToPath(const CoursePath& path, Vec3 p) {
     float t = len2 > 0 ? ((p.x - a.x) * ax + (p.z - a.z) * az) / len2 : 0;
     t = std::clamp(t, 0.0f, 1.0f);
     float dx = p.x - (a.x + ax * t), dz = p.z - (a.z + az * t);
-    best = std::min(best, dx * dx + dz * dz);
+    float d2 = dx * dx + dz * dz;
+    if (d2 < best) {
+      best = d2;
+      // The right of a heading (x, z) is (z, -x).
+      side = dx * az - dz * ax >= 0 ? 1.0f : -1.0f;
+    }
   }
-  return std::sqrt(best);
+  return side * std::sqrt(best);
 }
 
 }  // namespace zv::game

@@ -15,12 +15,16 @@
 
 namespace zv::game {
 
+inline constexpr float kRunoff = 4;        // m of gravel beside the asphalt of a course that sets none
+inline constexpr float kKerbWidth = 1.2f;  // m: a bend's kerbs lie on the gravel, along the asphalt's edge
+
 struct DriftCourseDef {
   const char* name;      // shown on the level's sign
   float startX, startZ;  // m
   float startYaw;        // degrees, 0 along +z, growing towards +x
   float width;           // m of asphalt
   const char* path;
+  float runoff = kRunoff;  // m of gravel beside the asphalt, the kerbs included; beyond it the "fail" ground
 };
 
 struct CourseMarker {
@@ -63,6 +67,7 @@ struct CoursePath {
 inline constexpr float kSampleStep = 4.0f;    // m between centreline points on straights
 inline constexpr float kArcSliceDeg = 7.5f;   // degrees of arc per road slice
 inline constexpr float kLastGateBefore = 10;  // m from the last checkpoint to the finish line
+inline constexpr float kZoneLength = 12;      // m of road a hold zone covers, its middle at its mark
 
 // Heading vector of a yaw in degrees (0 = +z, 90 = +x).
 inline Vec3 headingOf(float yawDeg) {
@@ -73,6 +78,8 @@ CoursePath traceCourse(const DriftCourseDef& def);
 
 // Distance from a point to the centreline, in the ground plane (m).
 float distanceToPath(const CoursePath& path, Vec3 p);
+// The same distance with a side: positive to the right of the road's heading, negative to its left.
+float sideOfPath(const CoursePath& path, Vec3 p);
 
 }  // namespace zv::game
 

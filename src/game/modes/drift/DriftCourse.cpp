@@ -21,6 +21,10 @@ float DriftCourse::width() const {
   return driftCourse(level).width;
 }
 
+float DriftCourse::runoff() const {
+  return driftCourse(level).runoff;
+}
+
 int DriftCourse::remaining() const {
   int n = 0;
   for (auto& o : chain_)

@@ -20,7 +20,8 @@ class DriftCourse : public Component {
   void awake() override;
 
   const CoursePath& path() const { return path_; }
-  float width() const;  // m of asphalt
+  float width() const;   // m of asphalt
+  float runoff() const;  // m of gravel beside it; beyond that the "fail" ground
   // The gates and zones in course order; passed ones read null.
   const std::vector<Ref<GameObject>>& chain() const { return chain_; }
   // Gates and zones not yet passed.

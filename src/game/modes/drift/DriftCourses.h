@@ -7,7 +7,9 @@
 namespace zv::game {
 
 inline constexpr int kDriftCourseCount = keys::kLevelCount;
-inline constexpr float kRunoff = 4;  // m of gravel beside the asphalt; beyond it the level is lost
+// m of clear gravel, at the least, between a kerb's outer edge and the "fail" ground on every level: a car
+// with a wheel over the kerb has room to slide on before the level is lost.
+inline constexpr float kClearPastKerb = 4;
 
 // Level 1..18; any other number gives level 1's course.
 const DriftCourseDef& driftCourse(int level);

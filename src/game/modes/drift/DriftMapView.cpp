@@ -30,7 +30,9 @@ void DriftMapView::fit() {
   constexpr float kAspect = 1920.0f / 1080.0f;
   // Looking straight down with the screen's top towards +z: x across the screen, z up it.
   cam->orthographic = true;
-  cam->orthoSize = std::max((maxZ - minZ) * 0.5f, (maxX - minX) * 0.5f / kAspect) + margin;
+  // All of the gravel shows, however wide the level's run-off: the ground the player may use.
+  const float edge = course->width() * 0.5f + course->runoff();  // m from the centreline
+  cam->orthoSize = std::max((maxZ - minZ) * 0.5f, (maxX - minX) * 0.5f / kAspect) + edge + margin;
   view->setPosition({(minX + maxX) * 0.5f, height, (minZ + maxZ) * 0.5f});
   view->setRotation(Quat::euler({90, 0, 0}));
   cam->farClip = height + 50;

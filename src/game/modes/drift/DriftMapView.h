@@ -11,7 +11,7 @@ class DriftMapView : public Component {
  public:
   Ref<GameObject> view;  // the map camera's object, hidden while driving
   float height = 250;    // m above the ground
-  float margin = 25;     // m of ground shown around the course
+  float margin = 8;      // m of ground shown beyond the course's gravel
 
   void start() override;
   void toggle();

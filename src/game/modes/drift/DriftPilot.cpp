@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/modes/drift/DriftCourse.h"
+#include "game/modes/drift/KerbLine.h"
 #include "game/modes/drift/zonepoint.h"
 #include "vehicle/CarController.h"
 #include "vehicle/DriverMath.h"
@@ -21,6 +22,8 @@ constexpr float kKickTime = 0.25f;   // s of handbrake that starts the slide
 constexpr float kMaxKickSpeed = 16;  // m/s: faster than this a kick spins the car off the road
 constexpr float kEdgeMargin = 2.5f;  // m from the asphalt's edge where a slide is given up
 constexpr float kSearchAhead = 40;   // m of road searched for the car's place
+constexpr float kKerbRamp = 3;       // m of road the kerb line takes to move out, per m it moves
+constexpr float kKerbPull = 3;       // m of aim moved out per m the car runs inside the kerb line
 
 }  // namespace
 
@@ -34,9 +37,14 @@ void DriftPilot::describe(ClassBuilder<DriftPilot>& b) {
   b.field("steerGain", &DriftPilot::steerGain).min(0);
   b.field("slide", &DriftPilot::slide);
   b.field("slideCorner", &DriftPilot::slideCorner).min(0);
+  b.field("kerbs", &DriftPilot::kerbs);
+  b.field("kerbLine", &DriftPilot::kerbLine);
   b.field("progress", &DriftPilot::progress);
   b.field("targetSpeed", &DriftPilot::targetSpeed);
   b.field("offCourse", &DriftPilot::offCourse);
+  b.field("outsideWheel", &DriftPilot::outsideWheel);
+  b.field("kerbBends", &DriftPilot::kerbBends);
+  b.field("kerbMissed", &DriftPilot::kerbMissed);
   b.op("engage", &DriftPilot::engage);
   b.op("release", &DriftPilot::release);
 }
@@ -75,32 +83,91 @@ float DriftPilot::allowedSpeed(const DriftCourse& course, float from) const {
   return best;
 }
 
+void DriftPilot::layLine(const DriftCourse& course, CarController& car) {
+  const CoursePath& p = course.path();
+  std::vector<Vec3> line = p.points;
+  beside_.assign(line.size(), 0);
+  if (kerbs) {
+    // The car's middle this far inside the kerb line puts its outside wheels on it.
+    auto* left = car.wheel(WheelPosition::FrontLeft);
+    auto* right = car.wheel(WheelPosition::FrontRight);
+    float halfTrack =
+        0.5f * std::abs(dot(left->object().position() - right->object().position(), object().right()));
+    float reach = course.width() * 0.5f + kerbLine - halfTrack;
+    KerbLine lean(p, kKerbRamp * reach);
+    for (size_t i = 0; i < line.size(); ++i) {
+      // Square to the road at the point: across the two pieces that meet there.
+      Vec3 ahead = p.points[std::min(i + 1, line.size() - 1)] - p.points[i > 0 ? i - 1 : 0];
+      beside_[i] = lean.lean(p.distances[i]) * reach;
+      line[i] = line[i] + driver::rightOf(driver::flat(ahead).normalized()) * beside_[i];
+    }
+  }
+  path_ = driver::DrivePath(line, false);
+  pathOf_ = &p;
+  pathKerbs_ = kerbs;
+}
+
+void DriftPilot::watchWheels(const DriftCourse& course, CarController& car) {
+  const auto& corners = course.path().corners;
+  while (bend_ < corners.size() && progress > corners[bend_].to) {
+    ++(bendKerbed_ ? kerbBends : kerbMissed);
+    ++bend_;
+    bendKerbed_ = false;
+  }
+  outsideWheel = 0;
+  if (bend_ >= corners.size() || progress < corners[bend_].from) return;
+  // Where each wheel meets the ground, measured out from the asphalt's edge on the bend's outside.
+  const float half = course.width() * 0.5f;
+  const float outside = -static_cast<float>(corners[bend_].turn);
+  float furthest = -1e30f;
+  for (WheelCollider* w : car.wheels()) {
+    Vec3 at = w->isGrounded() ? w->groundHit().point : w->object().position();
+    float past = sideOfPath(course.path(), at) * outside - half;
+    furthest = std::max(furthest, past);
+    if (w->isGrounded() && past >= 0 && past <= kKerbWidth) bendKerbed_ = true;
+  }
+  outsideWheel = furthest;
+}
+
 void DriftPilot::drive(CarController& car, const DriftCourse& course) {
   const CoursePath& p = course.path();
-  if (pathOf_ != &p || path_.size() != p.points.size()) {
-    path_ = driver::DrivePath(p.points, false);
-    pathOf_ = &p;
+  const bool newCourse = pathOf_ != &p || path_.size() != p.points.size();
+  if (newCourse || pathKerbs_ != kerbs) layLine(course, car);
+  if (newCourse) {
     nearest_ = 0;
+    bend_ = 0;
+    bendKerbed_ = false;
+    kerbBends = kerbMissed = 0;
   }
   Vec3 pos = object().position();
-  // Where the car is along the road: the nearest centreline point, searched a little ahead only, so
+  // Where the car is along the road: the nearest point of its line, searched a little ahead only, so
   // a course that passes near itself does not make it jump.
   nearest_ = path_.nearest(pos, nearest_, path_.size(), kSearchAhead);
-  progress = path_.distanceAt(nearest_);
+  progress = p.distances[nearest_];
   offCourse = distanceToPath(p, pos);
+  watchWheels(course, car);
 
   float speed = car.forwardSpeed();  // m/s
   float reach = lookAhead + lookAheadPerSpeed * std::max(0.0f, speed);
-  size_t aim = path_.indexReaching(nearest_, progress + reach);
+  const float along = path_.distanceAt(nearest_);  // m along its own line
+  size_t aim = path_.indexReaching(nearest_, along + reach);
   Vec3 target = path_.point(aim);
   if (aim + 1 >= path_.size()) target = target + headingOf(p.finishYaw) * reach;
+  if (pathKerbs_) {
+    // Pursuit alone cuts inside a bend: while the car runs inside the kerb line, aim further out.
+    float stray = beside_[nearest_] - sideOfPath(p, pos);
+    if (beside_[aim] * stray > 0) {
+      Vec3 ahead = path_.point(std::min(aim + 1, path_.size() - 1)) - path_.point(aim > 0 ? aim - 1 : 0);
+      target = target + driver::rightOf(driver::flat(ahead).normalized()) * (kKerbPull * stray);
+    }
+  }
 
   Vec3 fwd = object().forward();
   float heading = std::atan2(fwd.x, fwd.z);
   float wanted = std::atan2(target.x - pos.x, target.z - pos.z);
   float error = driver::wrapRadians(wanted - heading);  // positive: the target is to the right
 
-  float limit = allowedSpeed(course, progress);
+  float limit = allowedSpeed(course, along);
   targetSpeed = limit * kKmh;
   DriveInput in;
   in.steer = driver::steerFor(error, steerGain);
@@ -127,7 +194,7 @@ void DriftPilot::drive(CarController& car, const DriftCourse& course) {
   const float half = course.width() * 0.5f;
   bool nearEdge = offCourse > half - kEdgeMargin;
   if (nearEdge) kickLeft_ = 0;
-  if (slide && !nearEdge) {
+  if (slide && !pathKerbs_ && !nearEdge) {
     for (size_t i = 0; i < p.corners.size(); ++i) {
       const auto& c = p.corners[i];
       if (c.degrees < slideCorner || progress < c.from - kTurnIn || progress > c.to) continue;

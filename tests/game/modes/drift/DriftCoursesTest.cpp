@@ -27,7 +27,7 @@ TEST_P(DriftCourses, IsReadableOnTheMapAndNeverMeetsItself) {
     ASSERT_LE(std::abs(q.z), kMapHalf) << def.name;
   }
   // Two stretches far apart along the road must keep a band of "fail" cells between their gravel.
-  const float edge = def.width * 0.5f + kRunoff;
+  const float edge = def.width * 0.5f + def.runoff;
   const float clearance = 2 * edge + 8;
   for (size_t i = 0; i < p.points.size(); ++i)
     for (size_t j = i + 1; j < p.points.size(); ++j) {
@@ -40,7 +40,7 @@ TEST_P(DriftCourses, IsReadableOnTheMapAndNeverMeetsItself) {
   EXPECT_EQ(p.markers.back().kind, CourseMarker::kCheckpoint);
   for (size_t i = 1; i < p.markers.size(); ++i)
     EXPECT_GE(p.markers[i].distance - p.markers[i - 1].distance, 25) << def.name << " marker " << i;
-  // The "fail" ground never reaches the road.
+  // The "fail" ground never reaches the road nor the run-off.
   for (auto& b : outsideBoxes(p, edge, 14, 4))
     for (float x : {b.minX, b.maxX})
       for (float z : {b.minZ, b.maxZ}) EXPECT_GT(distanceToPath(p, {x, 0, z}), edge - 0.01f) << def.name;
@@ -49,9 +49,20 @@ TEST_P(DriftCourses, IsReadableOnTheMapAndNeverMeetsItself) {
 INSTANTIATE_TEST_SUITE_P(Levels, DriftCourses, ::testing::Range(1, kDriftCourseCount + 1));
 
 TEST(DriftCourses, GetHarderLevelByLevel) {
-  for (int n = 2; n <= kDriftCourseCount; ++n)
+  for (int n = 2; n <= kDriftCourseCount; ++n) {
     EXPECT_LE(driftCourse(n).width, driftCourse(n - 1).width) << "level " << n;
+    EXPECT_LE(driftCourse(n).runoff, driftCourse(n - 1).runoff) << "level " << n;
+  }
   EXPECT_LT(driftCourse(kDriftCourseCount).width, driftCourse(1).width);
+}
+
+TEST(DriftCourses, LeaveClearGroundPastTheKerbs) {
+  // A wheel over the kerb is still on the course: every level keeps its "fail" ground that far beyond the
+  // kerb's outer edge, and the first levels, where slides are learnt, keep it further.
+  for (int n = 1; n <= kDriftCourseCount; ++n)
+    EXPECT_GE(driftCourse(n).runoff, kKerbWidth + kClearPastKerb) << "level " << n;
+  EXPECT_GE(driftCourse(1).runoff, kKerbWidth + 2 * kClearPastKerb);
+  EXPECT_FLOAT_EQ(driftCourse(6).runoff, kKerbWidth + kClearPastKerb);
 }
 
 TEST(CoursePath, RefusesWhatItCannotRead) {
