@@ -23,7 +23,9 @@ constexpr float kMaxKickSpeed = 16;  // m/s: faster than this a kick spins the c
 constexpr float kEdgeMargin = 2.5f;  // m from the asphalt's edge where a slide is given up
 constexpr float kSearchAhead = 40;   // m of road searched for the car's place
 constexpr float kKerbRamp = 3;       // m of road the kerb line takes to move out, per m it moves
-constexpr float kKerbPull = 3;       // m of aim moved out per m the car runs inside the kerb line
+constexpr float kKerbPull = 8;       // m of aim moved out per m the car runs inside the kerb line,
+constexpr float kPullMax = 0.5f;     // m: for that much of it at most (a car far off it, as it comes
+                                     // out of a crossing, is steered by the line itself)
 
 }  // namespace
 
@@ -158,7 +160,8 @@ void DriftPilot::drive(CarController& car, const DriftCourse& course) {
     float stray = beside_[nearest_] - sideOfPath(p, pos);
     if (beside_[aim] * stray > 0) {
       Vec3 ahead = path_.point(std::min(aim + 1, path_.size() - 1)) - path_.point(aim > 0 ? aim - 1 : 0);
-      target = target + driver::rightOf(driver::flat(ahead).normalized()) * (kKerbPull * stray);
+      target = target + driver::rightOf(driver::flat(ahead).normalized()) *
+                            (kKerbPull * std::clamp(stray, -kPullMax, kPullMax));
     }
   }
 
