@@ -81,6 +81,13 @@ DesktopConfig loadDesktopConfig(const std::string& path, std::string& message) {
       notes += std::string(notes.empty() ? "" : "; ") + "\"keys\" must be an object";
     }
   }
+  if (root.contains("language")) {
+    const json& l = root["language"];
+    if (l.is_string() && (l == "en" || l == "tr" || l == "auto"))
+      c.language = l.get<std::string>();
+    else
+      notes += std::string(notes.empty() ? "" : "; ") + "\"language\" must be \"en\", \"tr\" or \"auto\"";
+  }
   if (!notes.empty()) message = path + ": " + notes + "; the defaults stand in for those";
   return c;
 }
@@ -92,6 +99,7 @@ std::string saveDesktopConfig(const std::string& path, const DesktopConfig& c) {
       {"window",
        {{"width", c.width}, {"height", c.height}, {"x", c.x}, {"y", c.y}, {"fullscreen", c.fullscreen}}},
       {"keys", keys}};
+  if (!c.language.empty()) root["language"] = c.language;
   std::error_code ec;
   std::filesystem::path p(path);
   if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path(), ec);

@@ -46,7 +46,7 @@ namespace fs = std::filesystem;
 constexpr const char* kKnownSettings[] = {
     "ads.bannerId",    "ads.interstitialId", "ads.rewardedId",  "ads.latency", "ads.fill",
     "ads.videoLength", "audio.volume",       "links.instagram", "links.web",   "links.youtube",
-    "review.latency",  "review.fail",        "url.open",
+    "review.latency",  "review.fail",        "url.open",        "language",
 };
 
 nlohmann::json readQuietly(const std::string& path) {
@@ -119,11 +119,21 @@ std::unique_ptr<Engine> makeEngine(const Options& options, std::unique_ptr<Progr
   engine->seed(options.seed);
   for (auto& [k, v] : options.settings) engine->settings().set(k, v);
   engine->settings().loadFile(assets + "/settings.json", engine->log());
+  engine->strings().loadFile(assets + "/strings.json", engine->log());
+  applyLanguage(*engine, options.headless);
   registerAllClasses(engine->registry());
   addAllSystems(*engine);
   if (auto* http = engine->system<HttpClient>(); http && options.headless) http->paceTo(&engine->time());
   engine->scenes().loadList();
   return engine;
+}
+
+void applyLanguage(Engine& engine, bool headless) {
+  std::string problem;
+  Language language = chooseLanguage(engine.settings().getString("language", "auto"),
+                                     LocaleVars::fromEnvironment(), !headless, problem);
+  if (!problem.empty()) engine.log().write("error", problem);
+  engine.strings().setLanguage(language);
 }
 
 bool startFirstScene(Engine& engine, const Options& options) {

@@ -94,9 +94,15 @@ int runWindow(const Options& options, Clock::time_point processStart) {
   // A player's window opens links in the browser (headless runs only record them), unless --set says
   // otherwise.
   Options windowOptions = options;
-  bool urlSet = false;
-  for (auto& [name, value] : windowOptions.settings) urlSet = urlSet || name == "url.open";
+  bool urlSet = false, languageSet = false;
+  for (auto& [name, value] : windowOptions.settings) {
+    urlSet = urlSet || name == "url.open";
+    languageSet = languageSet || name == "language";
+  }
   if (!urlSet) windowOptions.settings.emplace_back("url.open", "true");
+  // The player's own choice of language, kept in the desktop file, comes before the assets' default.
+  if (!languageSet && !config.language.empty())
+    windowOptions.settings.emplace_back("language", config.language);
   auto engine = makeEngine(windowOptions);
   // A player's terminal stays quiet; the lines go to a small file for bug reports.
   engine->log().setEcho(options.verbose);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -185,7 +186,8 @@ void SceneRenderer::drawLabels(World& world, const Mat4& viewProj, Batch2D& batc
     if (!label || !label->enabled() || label->text.empty()) continue;
     Mat4 model = worldMatrix(o);
     Vec3 c = model.transformPoint({});
-    if (!sphereVisible(planes_, c, label->height * label->text.size())) continue;
+    const std::string& text = world.engine().strings().shown(label->text, label->translate);
+    if (!sphereVisible(planes_, c, label->height * text.size())) continue;
     if (!any) {
       gl::Disable(GL_CULL_FACE);
       gl::DepthMask(GL_FALSE);
@@ -200,7 +202,7 @@ void SceneRenderer::drawLabels(World& world, const Mat4& viewProj, Batch2D& batc
     batch.setMatrix(viewProj * model * glyphSpace);
     float em = label->height / 0.73f;  // DejaVu's capitals are 0.73 em tall
     Font& font = fonts_.bold();
-    layout_.draw(batch, font, fonts_.atlas(font), label->text, Rect{0, 0, 0, 0}, em, label->color, 1, false);
+    layout_.draw(batch, font, fonts_.atlas(font), text, Rect{0, 0, 0, 0}, em, label->color, 1, false);
   }
   if (any) {
     batch.flush();

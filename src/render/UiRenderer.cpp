@@ -61,6 +61,7 @@ void UiRenderer::draw(World& world, const Letterbox& box, int windowW, int windo
   box_ = box;
   windowH_ = windowH;
   pictures_ = world.engine().system<RuntimeTextures>();
+  strings_ = &world.engine().strings();
   canvasesInDrawOrder(world, canvases_);
   if (canvases_.empty()) return;
 
@@ -105,7 +106,8 @@ void UiRenderer::drawFocus(const Button& focused, Clip all, Batch2D& batch) {
   Rect bar = toWindow({440, 1030, 1040, 44});
   batch.rect(bar.x, bar.y, bar.x + bar.w, bar.y + bar.h, {0.03f, 0.05f, 0.08f, 0.8f});
   Font& font = fonts_.regular();
-  layout_.draw(batch, font, fonts_.atlas(font), kHint, bar, 26 * box_.scale, {1, 1, 1, 0.9f}, Text::kCenter);
+  layout_.draw(batch, font, fonts_.atlas(font), strings_->shown(kHint), bar, 26 * box_.scale, {1, 1, 1, 0.9f},
+               Text::kCenter);
 }
 
 void UiRenderer::drawObject(const GameObject& o, Color tint, Clip clip, Batch2D& batch) {
@@ -207,8 +209,8 @@ void UiRenderer::drawObject(const GameObject& o, Color tint, Clip clip, Batch2D&
   if (auto* tx = o.getComponent<Text>(); tx && tx->enabled()) {
     bool onButton = o.parent() && o.parent()->getComponent<Button>();
     Font& font = (tx->fontSize >= 40 || onButton) ? fonts_.bold() : fonts_.regular();
-    layout_.draw(batch, font, fonts_.atlas(font), tx->text, r, tx->fontSize * box_.scale,
-                 times(tx->color, tint), tx->align);
+    layout_.draw(batch, font, fonts_.atlas(font), strings_->shown(tx->text, tx->translate), r,
+                 tx->fontSize * box_.scale, times(tx->color, tint), tx->align);
   }
 
   if (o.getComponent<ScrollContent>() || o.getComponent<ScrollView>()) {

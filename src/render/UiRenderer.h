@@ -13,6 +13,7 @@ namespace zv {
 class World;
 class GameObject;
 class Button;
+class StringTable;
 }  // namespace zv
 
 namespace zv::render {
@@ -44,6 +45,7 @@ class UiRenderer {
   FontSet& fonts_;
   TextureCache& textures_;
   const RuntimeTextures* pictures_ = nullptr;
+  StringTable* strings_ = nullptr;  // the frame's world's: every text is drawn in the language shown
   Letterbox box_;
   int windowH_ = 0;
   Clip current_{};

@@ -24,6 +24,7 @@ TEST(DesktopConfig, RoundTripsThroughAFolderThatDoesNotExistYet) {
   DesktopConfig c;
   c.width = 1600, c.height = 900, c.x = 40, c.y = -20, c.fullscreen = true;
   c.keys = {{SDL_SCANCODE_I, Key::Up}, {SDL_SCANCODE_LSHIFT, Key::Space}};
+  c.language = "tr";
   ASSERT_EQ(saveDesktopConfig(file, c), "");
   std::string message;
   EXPECT_EQ(loadDesktopConfig(file, message), c);
@@ -44,6 +45,8 @@ TEST(DesktopConfig, ABrokenFileGivesTheDefaultsForWhatIsBrokenAndSaysSo) {
   wide.width = 1920;
   DesktopConfig keyed;
   keyed.keys = {{SDL_SCANCODE_J, Key::Left}};
+  DesktopConfig english;
+  english.language = "en";
   const Case cases[] = {
       {"{\"window\": ", DesktopConfig{}, "not a JSON object"},
       {"[1, 2]", DesktopConfig{}, "not a JSON object"},
@@ -51,6 +54,9 @@ TEST(DesktopConfig, ABrokenFileGivesTheDefaultsForWhatIsBrokenAndSaysSo) {
       {"{\"window\": {\"width\": 1920, \"height\": -5}}", wide, "window.height"},
       {"{\"window\": {\"fullscreen\": \"yes\"}}", DesktopConfig{}, "window.fullscreen"},
       {"{\"keys\": {\"J\": \"left\", \"Nokey\": \"up\", \"K\": \"jump\"}}", keyed, "keys.\"Nokey\""},
+      {"{\"language\": \"de\"}", DesktopConfig{}, "\"language\" must be"},
+      {"{\"language\": true}", DesktopConfig{}, "\"language\" must be"},
+      {"{\"language\": \"en\", \"window\": []}", english, "\"window\" must be"},
   };
   for (const Case& c : cases) {
     std::string file = (dir.path / "config.json").string();

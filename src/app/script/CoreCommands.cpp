@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/script/ScriptRunner.h"
+#include "engine/graphics/Graphics.h"
 #include "engine/ui/Widgets.h"
 
 namespace zv::app {
@@ -98,9 +99,19 @@ Button* buttonOf(const Target& t) {
   return t.object ? t.object->getComponent<Button>() : nullptr;
 }
 
-Text* textOf(const Target& t) {
-  if (auto* x = dynamic_cast<Text*>(t.component)) return x;
-  return t.object ? t.object->getComponent<Text>() : nullptr;
+// What a player reads on the target, a UI text or a 3D label: in the language shown, as drawn. False if it
+// has neither.
+bool shownTextOf(ScriptRunner& r, const Target& t, std::string& out) {
+  auto* text = dynamic_cast<Text*>(t.component);
+  auto* label = dynamic_cast<TextLabel3D*>(t.component);
+  if (!text && !label && t.object) {
+    text = t.object->getComponent<Text>();
+    if (!text) label = t.object->getComponent<TextLabel3D>();
+  }
+  if (!text && !label) return false;
+  StringTable& strings = r.engine().strings();
+  out = text ? strings.shown(text->text, text->translate) : strings.shown(label->text, label->translate);
+  return true;
 }
 
 std::string panels(World& world) {
@@ -337,13 +348,13 @@ void ScriptRunner::registerCoreChecks() {
     }
     Target t;
     if (!resolveForCheck(r, w[0], t, error)) return false;
-    Text* text = textOf(t);
-    if (!text) {
+    std::string shown;
+    if (!shownTextOf(r, t, shown)) {
       error = "\"" + w[0] + "\" has no text";
       return false;
     }
-    got = "\"" + text->text + "\"";
-    return compare(Value::ofString(text->text), w[1], w[2], error);
+    got = "\"" + shown + "\"";
+    return compare(Value::ofString(shown), w[1], w[2], error);
   });
   auto activeCheck = [](bool wantActive) {
     return [wantActive](ScriptRunner& r, const Words& w, std::string& got, std::string& error) {

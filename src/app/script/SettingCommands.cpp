@@ -1,5 +1,6 @@
 #include "app/script/SettingCommands.h"
 
+#include "app/Setup.h"
 #include "app/script/ScriptRunner.h"
 
 namespace zv::app {
@@ -10,6 +11,8 @@ void registerSettingCommands(ScriptRunner& runner) {
     std::string name = unquote(w[0]);
     if (name.empty()) return "setting needs a name";
     r.engine().settings().set(name, unquote(w[2]));
+    // The language is the one setting that is not read when it is used: every drawn text needs it.
+    if (name == "language") applyLanguage(r.engine(), true);
     return {};
   });
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The engine context: the few services every component may reach (time, store, log, scenes, input,
-// settings, app services), and the frame. Components reach it through their object's world; tests
-// make their own Engine, so nothing here is global.
+// settings, the string table, app services), and the frame. Components reach it through their object's
+// world; tests make their own Engine, so nothing here is global.
 //
 // One frame, in this order (Engine::frame):
 //   1. input is sampled; the UI takes its touches; systems' frameBegin
@@ -31,6 +31,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/ProgressStore.h"
+#include "engine/ui/StringTable.h"
 #include "engine/ui/UiSystem.h"
 
 namespace zv {
@@ -55,6 +56,7 @@ class Engine {
   Input& input() { return input_; }
   UiSystem& ui() { return ui_; }
   Settings& settings() { return settings_; }
+  StringTable& strings() { return strings_; }
   AppServices& app() { return app_; }
   SceneManager& scenes() { return scenes_; }
   MaterialLibrary& materials() { return materials_; }
@@ -95,6 +97,7 @@ class Engine {
   Input input_;
   UiSystem ui_;
   Settings settings_;
+  StringTable strings_;
   AppServices app_;
   MaterialLibrary materials_;
   std::mt19937 random_{12345};

@@ -100,14 +100,16 @@ class Light : public Component {
   }
 };
 
-// Text drawn in the world (licence plates), on the object's local XY plane, read from +z.
+// Text drawn in the world (licence plates, course signs), on the object's local XY plane, read from +z.
 class TextLabel3D : public Component {
  public:
-  std::string text;
+  std::string text;  // the English form; drawn in the language shown (StringTable.h)
   Color color = Color::black();
-  float height = 0.1f;  // m, letter height
+  float height = 0.1f;    // m, letter height
+  bool translate = true;  // false: shown exactly as held (a plate)
   static void describe(ClassBuilder<TextLabel3D>& b) {
     b.field("text", &TextLabel3D::text);
+    b.field("translate", &TextLabel3D::translate);
     b.field("color", &TextLabel3D::color);
     b.field("height", &TextLabel3D::height).min(0.001);
   }

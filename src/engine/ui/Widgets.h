@@ -36,13 +36,15 @@ class Panel : public Component {
 class Text : public Component {
  public:
   enum Align { kLeft = 0, kCenter = 1, kRight = 2 };
-  std::string text;
+  std::string text;     // the English form; drawn in the language shown (StringTable.h)
   float fontSize = 36;  // reference pixels
   Color color = Color::white();
   int align = kCenter;
+  bool translate = true;  // false: shown exactly as held (what a player typed, names from the network)
 
   static void describe(ClassBuilder<Text>& b) {
     b.field("text", &Text::text);
+    b.field("translate", &Text::translate);
     b.field("fontSize", &Text::fontSize).min(1);
     b.field("color", &Text::color);
     b.field("align", &Text::align).range(0, 2);
