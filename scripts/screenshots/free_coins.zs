@@ -2,7 +2,8 @@
 # with its message, the next coins spinning down the park's street ahead.
 ads fill off
 load free
-wait 4.5
+# Long enough for the street's traffic to have gone by before the car sets off.
+wait 6
 place @Player(Drift) 0 0.3 -66 0
 wait 0.5
 drive throttle=0.7

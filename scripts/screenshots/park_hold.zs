@@ -7,6 +7,6 @@ pref bcars = 2
 load park
 wait 4.5
 call ParkPilot.go
-wait 44.5
+wait 43
 expect field ParkManager.marking == "blue"
 expect active @HudCanvas/Hints/wait

@@ -9,7 +9,7 @@ pref bcars = 2
 load park
 wait 4.5
 call ParkPilot.go
-wait 44.5
+wait 43
 expect active @HudCanvas/Hints/wait
 expect text @HudCanvas/Hints/wait/Text == "KIPIRDAMA..."
 expect text @ControlsCanvas/Gas/Label == "GAZ"
