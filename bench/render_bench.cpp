@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "app/GlContext.h"
 #include "app/Setup.h"
 #include "engine/store/MemoryStore.h"
+#include "render/PngWriter.h"
 #include "render/RenderTarget.h"
 #include "render/Renderer.h"
 #include "vehicle/CarController.h"
@@ -29,15 +32,28 @@ double percentile(std::vector<double> v, double p) {
   return v[i];
 }
 
+// CPU time of the whole process (every thread of the software rasteriser included) and of the
+// game's own thread: on a machine shared with other builds they say how much work a frame was when
+// the wall clock cannot, and the second is the part no other core can take over.
+double cpuMs(clockid_t clock) {
+  timespec t{};
+  clock_gettime(clock, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec * 1e-6;
+}
+
 struct Timings {
-  std::vector<double> draw, whole;
+  std::vector<double> draw, whole, cpu, mainCpu;
   void report(benchmark::State& state, const zv::render::Renderer& renderer) const {
     state.counters["draw_median_ms"] = percentile(draw, 0.5);
     state.counters["draw_p99_ms"] = percentile(draw, 0.99);
     state.counters["frame_median_ms"] = percentile(whole, 0.5);
     state.counters["frame_p99_ms"] = percentile(whole, 0.99);
     state.counters["frame_max_ms"] = *std::max_element(whole.begin(), whole.end());
+    state.counters["cpu_median_ms"] = percentile(cpu, 0.5);
+    state.counters["main_cpu_median_ms"] = percentile(mainCpu, 0.5);
     state.counters["draw_calls"] = renderer.drawCalls();
+    state.counters["triangles"] = static_cast<double>(renderer.triangles());
+    state.counters["shadow_triangles"] = static_cast<double>(renderer.shadowTriangles());
   }
 };
 
@@ -47,7 +63,9 @@ Timings run(zv::Engine& engine, zv::render::Renderer& renderer, zv::render::Rend
   Timings t;
   t.draw.reserve(frames);
   t.whole.reserve(frames);
+  t.cpu.reserve(frames);
   for (int i = 0; i < frames; ++i) {
+    double cpu0 = cpuMs(CLOCK_PROCESS_CPUTIME_ID), main0 = cpuMs(CLOCK_THREAD_CPUTIME_ID);
     auto t0 = Clock::now();
     engine.frame(1.0 / 60);
     auto t1 = Clock::now();
@@ -56,6 +74,8 @@ Timings run(zv::Engine& engine, zv::render::Renderer& renderer, zv::render::Rend
     auto t2 = Clock::now();
     t.draw.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
     t.whole.push_back(std::chrono::duration<double, std::milli>(t2 - t0).count());
+    t.cpu.push_back(cpuMs(CLOCK_PROCESS_CPUTIME_ID) - cpu0);
+    t.mainCpu.push_back(cpuMs(CLOCK_THREAD_CPUTIME_ID) - main0);
   }
   return t;
 }
@@ -83,6 +103,15 @@ struct Offscreen {
     return {};
   }
   Timings frames(int n) { return run(*engine, *renderer, target, w, h, n); }
+  // With ZORVANTI_BENCH_SHOTS=DIR set, the last frame drawn is kept as DIR/NAME.png, to compare
+  // pictures before and after a change to the renderer.
+  void keepPicture(const char* name) {
+    const char* dir = std::getenv("ZORVANTI_BENCH_SHOTS");
+    if (!dir || !*dir) return;
+    std::vector<uint8_t> pixels;
+    zv::render::readPixels(target.fbo(), w, h, pixels);
+    zv::render::writePng(std::string(dir) + "/" + name + ".png", w, h, pixels);
+  }
 };
 
 void BM_RenderSandboxFourCars(benchmark::State& state) {
@@ -106,6 +135,7 @@ void BM_RenderSandboxFourCars(benchmark::State& state) {
   Timings t;
   for (auto _ : state) t = o.frames(600);
   t.report(state, *o.renderer);
+  o.keepPicture("sandbox");
 }
 BENCHMARK(BM_RenderSandboxFourCars)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -126,7 +156,51 @@ void BM_RenderDriftLevel(benchmark::State& state) {
     state.counters["handover_max_ms"] = *std::max_element(countdown.whole.begin(), countdown.whole.end());
   }
   t.report(state, *o.renderer);
+  o.keepPicture("drift");
 }
 BENCHMARK(BM_RenderDriftLevel)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// A scene as a player reaches it: the game started in the main menu and drawn for half a second,
+// then the scene loaded and played through its start countdown to the drive (7 s). worst_ms is the
+// worst frame from the load on, worst_at the frame it was (0: the frame the new scene arrived);
+// process_first_ms is the process's very first frame, in the menu.
+void BM_RenderSceneStart(benchmark::State& state, const char* scene) {
+  Offscreen o;
+  if (auto e = o.open("MainMenu"); !e.empty()) {
+    state.SkipWithError(e.c_str());
+    return;
+  }
+  for (auto _ : state) {
+    Timings menu = o.frames(30);
+    o.engine->scenes().load(scene);
+    Timings play = o.frames(420);
+    auto worst = std::max_element(play.whole.begin(), play.whole.end());
+    state.counters["process_first_ms"] = menu.whole.front();
+    state.counters["worst_ms"] = *worst;
+    state.counters["worst_at"] = static_cast<double>(worst - play.whole.begin());
+    state.counters["worst_draw_ms"] = play.draw[worst - play.whole.begin()];
+    auto late = std::max_element(play.whole.begin() + 1, play.whole.end());
+    state.counters["after_load_worst_ms"] = *late;
+    state.counters["after_load_worst_at"] = static_cast<double>(late - play.whole.begin());
+    state.counters["frame_median_ms"] = percentile(play.whole, 0.5);
+  }
+  if (o.engine->scenes().currentName() != scene) state.SkipWithError("the scene did not load");
+  o.keepPicture((std::string("start_") + scene).c_str());
+}
+BENCHMARK_CAPTURE(BM_RenderSceneStart, Garage, "Garage")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RenderSceneStart, park, "park")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RenderSceneStart, drift, "drift")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RenderSceneStart, driftfree1, "driftfree1")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RenderSceneStart, driftfree2, "driftfree2")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RenderSceneStart, race, "race")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RenderSceneStart, police, "police")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RenderSceneStart, free, "free")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RenderSceneStart, sandbox, "sandbox")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RenderSceneStart, promo, "promo")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RenderSceneStart, helpers, "helpers")->Iterations(1)->Unit(benchmark::kMillisecond);

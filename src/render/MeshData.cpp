@@ -88,15 +88,24 @@ Look plain() {
   return {Color::white(), kPainted};
 }
 
-void buildCylinder(MeshData& m, float topRadius) {
-  lathe(m, {{-0.5f, 0}, {-0.5f, 0.5f}, {0.5f, topRadius}, {0.5f, 0}}, 24, false,
+// Facets round a turn, and rings from pole to pole, of the round shapes at each detail. Far keeps
+// every facet within kFarOutlineError of the circle: 1 - cos(180° / 12).
+int roundSegments(Detail d) {
+  return d == Detail::Far ? 12 : 24;
+}
+int sphereRings(Detail d) {
+  return d == Detail::Far ? 6 : 16;
+}
+
+void buildCylinder(MeshData& m, float topRadius, Detail detail) {
+  lathe(m, {{-0.5f, 0}, {-0.5f, 0.5f}, {0.5f, topRadius}, {0.5f, 0}}, roundSegments(detail), false,
         [](int, int) { return plain(); });
 }
 
-void buildSphere(MeshData& m, float straight) {
+void buildSphere(MeshData& m, float straight, Detail detail) {
   // `straight` is the length of the cylinder between the two half spheres (a capsule).
   std::vector<LathePoint> prof;
-  const int rings = 16;
+  const int rings = sphereRings(detail);
   float capScale = (1.0f - straight) * 0.5f;  // the half spheres share what is left of the height
   for (int k = 0; k <= rings; ++k) {
     float t = -kPi / 2 + kPi * k / rings;
@@ -105,7 +114,7 @@ void buildSphere(MeshData& m, float straight) {
     prof.push_back({centre + capScale * s, 0.5f * c, s, c, true});
     if (straight > 0 && k == rings / 2) prof.push_back({straight / 2 + capScale * s, 0.5f * c, s, c, true});
   }
-  lathe(m, prof, 24, false, [](int, int) { return plain(); });
+  lathe(m, prof, roundSegments(detail), false, [](int, int) { return plain(); });
 }
 
 void buildWheel(MeshData& m) {
@@ -265,7 +274,11 @@ void addProfilePrism(MeshData& m, const std::vector<Vec2>& prof, float halfLow, 
   }
 }
 
-bool buildMesh(const std::string& name, MeshData& m) {
+bool hasFarDetail(const std::string& name) {
+  return name == "cylinder" || name == "cone" || name == "sphere" || name == "capsule";
+}
+
+bool buildMesh(const std::string& name, MeshData& m, Detail detail) {
   m = {};
   Look w = plain();
   if (name == "box") {
@@ -274,13 +287,13 @@ bool buildMesh(const std::string& name, MeshData& m) {
     addQuad(m, {-0.5f, 0, -0.5f}, {0.5f, 0, -0.5f}, {0.5f, 0, 0.5f}, {-0.5f, 0, 0.5f}, {0, 1, 0}, w.color,
             w.paint);
   } else if (name == "cylinder") {
-    buildCylinder(m, 0.5f);
+    buildCylinder(m, 0.5f, detail);
   } else if (name == "cone") {
-    buildCylinder(m, 0.0f);
+    buildCylinder(m, 0.0f, detail);
   } else if (name == "sphere") {
-    buildSphere(m, 0);
+    buildSphere(m, 0, detail);
   } else if (name == "capsule") {
-    buildSphere(m, 0.5f);
+    buildSphere(m, 0.5f, detail);
   } else if (name == "wedge") {
     buildWedge(m);
   } else if (name == "wheel") {

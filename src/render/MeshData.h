@@ -30,8 +30,18 @@ struct MeshData {
 
 constexpr uint8_t kPainted = 255, kUnpainted = 0, kSelfLit = 128;
 
+// How finely the round shapes (cylinder, cone, sphere, capsule) are divided. Far takes a twelfth
+// of a turn a facet, for things so far off that the coarser outline stays under a pixel; the other
+// shapes are the same at both.
+enum class Detail { Full, Far };
+// How far a Far outline strays inside the Full one, as a share of the round radius: 1 - cos(15°).
+constexpr float kFarOutlineError = 0.0341f;
+
 // The mesh of a name; false (and a box) for an unknown name.
-bool buildMesh(const std::string& name, MeshData& out);
+bool buildMesh(const std::string& name, MeshData& out, Detail detail = Detail::Full);
+// Whether a name's Far mesh is coarser than its Full one. Such a shape is round about its y axis,
+// so its round radius is half the larger of its x and z scales.
+bool hasFarDetail(const std::string& name);
 const std::vector<std::string>& meshNames();
 
 // Pieces, exposed for the shapes and the tests.

@@ -42,6 +42,9 @@ class Renderer {
   void setTimings(const FrameTimings& t) { timings_ = t; }
   // Draw calls of the last frame (scene, shadows, UI and overlay).
   int drawCalls() const { return drawCalls_; }
+  // Scene triangles of the last frame: the camera's passes, and the shadow map's.
+  long triangles() const { return scene_ ? scene_->triangles() : 0; }
+  long shadowTriangles() const { return scene_ ? scene_->shadowTriangles() : 0; }
   TextureCache& textures() { return textures_; }
 
  private:

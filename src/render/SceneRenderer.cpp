@@ -1,5 +1,4 @@
 #include "render/SceneRenderer.h"
-#include <cstdlib>
 
 #include <algorithm>
 #include <cmath>
@@ -113,7 +112,7 @@ void SceneRenderer::gather(World& world) {
   }
 }
 
-void SceneRenderer::batchStatics() {
+void SceneRenderer::batchStatics(float pixelsPerMetre, bool orthographic) {
   batcher_.update(sources_, batched_);
   // Batched items leave the list (back to front, so indices stay good); the batches come in.
   for (size_t i = sources_.size(); i-- > 0;)
@@ -121,9 +120,13 @@ void SceneRenderer::batchStatics() {
       items_[sourceItems_[i]] = items_.back();
       items_.pop_back();
     }
-  for (const StaticBatcher::Batch* b : batcher_.batches())
+  for (const StaticBatcher::Batch* b : batcher_.batches()) {
+    float nearest = std::max((b->centre - cameraPos_).length() - b->radius, 1e-3f);
+    const GpuMesh& mesh = StaticBatcher::meshAt(*b, orthographic ? pixelsPerMetre : pixelsPerMetre / nearest);
+    if (mesh.indexCount == 0) continue;
     items_.push_back(
-        {&b->mesh, b->texture, &b->material, Mat4{}, b->centre, b->radius, b->castShadows, 0, true});
+        {&mesh, b->texture, &b->material, Mat4{}, b->centre, b->radius, b->castShadows, 0, true});
+  }
 }
 
 void SceneRenderer::shadowPass(const Mat4& lightViewProj) {
@@ -147,6 +150,7 @@ void SceneRenderer::shadowPass(const Mat4& lightViewProj) {
     gl::BindVertexArray(it.mesh->vao);
     gl::DrawElements(GL_TRIANGLES, it.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
     ++drawCalls_;
+    shadowTriangles_ += it.mesh->indexCount / 3;
   }
   gl::Disable(GL_POLYGON_OFFSET_FILL);
 }
@@ -174,6 +178,7 @@ void SceneRenderer::drawItems(const std::vector<Item*>& items, bool transparent)
     gl::Uniform1f(loc_.emission, m.emission);
     gl::DrawElements(GL_TRIANGLES, it->mesh->indexCount, GL_UNSIGNED_INT, nullptr);
     ++drawCalls_;
+    triangles_ += it->mesh->indexCount / 3;
   }
 }
 
@@ -214,6 +219,7 @@ void SceneRenderer::drawLabels(World& world, const Mat4& viewProj, Batch2D& batc
 bool SceneRenderer::draw(World& world, int vx, int vy, int vw, int vh, Batch2D& batch,
                          const Shader& uiShader) {
   drawCalls_ = 0;
+  triangles_ = shadowTriangles_ = 0;
   camera_ = nullptr;
   const GameObject* camObj = nullptr;
   const Light* light = nullptr;
@@ -258,10 +264,14 @@ bool SceneRenderer::draw(World& world, int vx, int vy, int vw, int vh, Batch2D& 
   Vec3 sunDir = sunRot.rotate({0, 0, 1}).normalized();
   Color sunColor = light ? light->color : Color{1, 0.97f, 0.9f, 1};
   float intensity = light ? light->intensity : 1.0f;
-  bool shadows = (!light || light->shadows) && !getenv("NOSHADOW");
+  bool shadows = !light || light->shadows;
 
+  // Pixels a metre covers at a metre's distance (perspective) or anywhere (orthographic).
+  float pixelsPerMetre = camera_->orthographic
+                             ? vh / (2 * std::max(camera_->orthoSize, 1e-3f))
+                             : vh / (2 * std::tan(std::max(camera_->fov, 1.0f) * 0.5f * kDegToRad));
   gather(world);
-  batchStatics();
+  batchStatics(pixelsPerMetre, camera_->orthographic);
 
   // Shadows cover a square in front of the camera, moved in whole texels so that edges do not
   // shimmer as the camera moves.
@@ -302,10 +312,6 @@ bool SceneRenderer::draw(World& world, int vx, int vy, int vw, int vh, Batch2D& 
   gl::CullFace(GL_BACK);
   gl::FrontFace(GL_CW);
 
-  // Pixels a metre covers at a metre's distance (perspective) or anywhere (orthographic).
-  float pixelsPerMetre = camera_->orthographic
-                             ? vh / (2 * std::max(camera_->orthoSize, 1e-3f))
-                             : vh / (2 * std::tan(std::max(camera_->fov, 1.0f) * 0.5f * kDegToRad));
   opaque_.clear();
   transparent_.clear();
   for (Item& it : items_) {

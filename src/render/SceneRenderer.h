@@ -36,12 +36,16 @@ class SceneRenderer {
   // shown (the viewport is then cleared to a neutral sky).
   bool draw(World& world, int vx, int vy, int vw, int vh, Batch2D& batch, const Shader& uiShader);
   int drawCalls() const { return drawCalls_; }
+  // Triangles sent last frame: the camera's passes and the shadow map's.
+  long triangles() const { return triangles_; }
+  long shadowTriangles() const { return shadowTriangles_; }
   // The camera that drew last, for whoever needs it (the blur reads its effect).
   const Camera* lastCamera() const { return camera_; }
 
   static constexpr int kShadowSize = 2048;      // texels
   static constexpr float kShadowRange = 45.0f;  // m: half size of the shadowed square
-  static constexpr float kMinPixels = 1.5f;     // on screen, across: smaller loose objects are not drawn
+  // On screen, across: smaller loose objects are not drawn.
+  static constexpr float kMinPixels = StaticBatcher::kSpeckPixels;
 
  private:
   struct Item {
@@ -56,8 +60,9 @@ class SceneRenderer {
     bool batch;  // a static batch (its size says nothing of how much shadow it casts)
   };
   void gather(World& world);
-  // Opaque items that stood still go into static batches; the batches join the items to draw.
-  void batchStatics();
+  // Opaque items that stood still go into static batches; the batches join the items to draw, each
+  // with the mesh that looks right from the camera.
+  void batchStatics(float pixelsPerMetre, bool orthographic);
   void shadowPass(const Mat4& lightViewProj);
   void drawItems(const std::vector<Item*>& items, bool transparent);
   void drawLabels(World& world, const Mat4& viewProj, Batch2D& batch, const Shader& uiShader);
@@ -78,6 +83,7 @@ class SceneRenderer {
   Vec3 cameraPos_;
   float planes_[6][4] = {};
   int drawCalls_ = 0;
+  long triangles_ = 0, shadowTriangles_ = 0;
   struct Locations {
     GLint model, viewProj, lightViewProj, offset, tiling, color, tex, shadow, hasTex, hasShadow, emission,
         transparent, sunDir, sunColor, sky, ground, camPos, fog, fogDensity, shadowTexel;

@@ -16,6 +16,28 @@ uint8_t tint(uint8_t channel, float factor) {
   return static_cast<uint8_t>(std::lround(std::clamp(channel * factor, 0.0f, 255.0f)));
 }
 
+// Bakes a member into a batch's mesh.
+void append(MeshData& into, const MeshData& mesh, const Mat4& model, const Material& mat) {
+  auto base = static_cast<uint32_t>(into.vertices.size());
+  for (Vertex v : mesh.vertices) {
+    Vec3 p = model.transformPoint({v.px, v.py, v.pz});
+    Vec3 n = model.transformDir({v.nx, v.ny, v.nz});
+    v.px = p.x, v.py = p.y, v.pz = p.z;
+    v.nx = n.x, v.ny = n.y, v.nz = n.z;
+    v.u = v.u * mat.tilingX + mat.offsetX;
+    v.v = v.v * mat.tilingY + mat.offsetY;
+    if (v.a > 191) v.r = tint(v.r, mat.color.r), v.g = tint(v.g, mat.color.g), v.b = tint(v.b, mat.color.b);
+    into.vertices.push_back(v);
+  }
+  for (uint32_t i : mesh.indices) into.indices.push_back(base + i);
+}
+
+// Half the larger of a y-round shape's x and z scales: the radius its facets go round.
+float roundRadius(const Mat4& m) {
+  auto col = [&](int c) { return Vec3{m.at(0, c), m.at(1, c), m.at(2, c)}.length(); };
+  return 0.5f * std::max(col(0), col(2));
+}
+
 }  // namespace
 
 StaticBatcher::Look StaticBatcher::lookOf(const Material& m) {
@@ -34,7 +56,10 @@ StaticBatcher::Key StaticBatcher::keyOf(const Source& s) const {
 }
 
 void StaticBatcher::clear() {
-  for (auto& [key, slot] : slots_) releaseMesh(slot.batch.mesh);
+  for (auto& [key, slot] : slots_) {
+    releaseMesh(slot.batch.mesh);
+    releaseMesh(slot.batch.farMesh);
+  }
   slots_.clear();
   members_.clear();
   live_.clear();
@@ -46,45 +71,54 @@ void StaticBatcher::drop(const Key& key) {
   for (const void* id : it->second.members)
     if (auto m = members_.find(id); m != members_.end()) m->second.inBatch = false;
   releaseMesh(it->second.batch.mesh);
+  releaseMesh(it->second.batch.farMesh);
   slots_.erase(it);
 }
 
-const MeshData& StaticBatcher::cpuMesh(const std::string& name) {
-  auto it = meshes_.find(name);
+const MeshData& StaticBatcher::cpuMesh(const std::string& name, Detail detail) {
+  auto key = std::make_pair(name, detail);
+  auto it = meshes_.find(key);
   if (it != meshes_.end()) return it->second;
   MeshData data;
-  buildMesh(name, data);  // an unknown name is a box here too, as the renderer draws it
-  return meshes_.emplace(name, std::move(data)).first->second;
+  buildMesh(name, data, detail);  // an unknown name is a box here too, as the renderer draws it
+  return meshes_.emplace(std::move(key), std::move(data)).first->second;
 }
 
 void StaticBatcher::build(const Key& key, const std::vector<const Source*>& parts) {
   Slot slot;
   MeshData data;
   Vec3 lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};
+  float farRound = 0;  // m: the largest round radius a far mesh draws coarser
+  std::vector<const Source*> members;
   for (const Source* s : parts) {
-    const MeshData& mesh = cpuMesh(*s->mesh);
+    const MeshData& mesh = cpuMesh(*s->mesh, Detail::Full);
     if (data.vertices.size() + mesh.vertices.size() > kMaxVertices) break;
-    const Material& mat = *s->material;
-    auto base = static_cast<uint32_t>(data.vertices.size());
-    for (Vertex v : mesh.vertices) {
-      Vec3 p = s->model.transformPoint({v.px, v.py, v.pz});
-      Vec3 n = s->model.transformDir({v.nx, v.ny, v.nz});
-      v.px = p.x, v.py = p.y, v.pz = p.z;
-      v.nx = n.x, v.ny = n.y, v.nz = n.z;
-      v.u = v.u * mat.tilingX + mat.offsetX;
-      v.v = v.v * mat.tilingY + mat.offsetY;
-      if (v.a > 191) v.r = tint(v.r, mat.color.r), v.g = tint(v.g, mat.color.g), v.b = tint(v.b, mat.color.b);
-      data.vertices.push_back(v);
-    }
-    for (uint32_t i : mesh.indices) data.indices.push_back(base + i);
+    append(data, mesh, s->model, *s->material);
     lo = {std::min(lo.x, s->centre.x - s->radius), std::min(lo.y, s->centre.y - s->radius),
           std::min(lo.z, s->centre.z - s->radius)};
     hi = {std::max(hi.x, s->centre.x + s->radius), std::max(hi.y, s->centre.y + s->radius),
           std::max(hi.z, s->centre.z + s->radius)};
+    if (hasFarDetail(*s->mesh)) farRound = std::max(farRound, roundRadius(s->model));
     slot.members.push_back(s->id);
+    members.push_back(s);
   }
   if (slot.members.size() < 2) return;  // one mesh draws as cheaply on its own
   slot.batch.mesh = uploadMesh(data);
+
+  // Where the far mesh may stand in: at a pixels per metre p, a round radius r strays by
+  // p r kFarOutlineError pixels, and a member of bounding radius r covers 2 p r.
+  float farScale = farRound * kFarOutlineError / kFarErrorPixels;
+  if (farScale > 0) {
+    MeshData far;
+    for (const Source* s : members)
+      if (2 * s->radius >= kSpeckPixels * farScale)
+        append(far, cpuMesh(*s->mesh, Detail::Far), s->model, *s->material);
+    // A far mesh is worth its memory only when it saves a good share of the triangles.
+    if (far.indices.size() * 4 < data.indices.size() * 3) {
+      slot.batch.farScale = farScale;
+      slot.batch.farMesh = uploadMesh(far);  // maybe empty: nothing of the patch shows from afar
+    }
+  }
   slot.batch.texture = std::get<2>(key);
   slot.batch.material.emission = std::get<3>(key);
   slot.batch.castShadows = std::get<4>(key);

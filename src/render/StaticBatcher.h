@@ -10,6 +10,12 @@
 // material or its mesh drops its batch at once (its mates draw one by one again) and is baked anew
 // once it has stood still for kSettleFrames; one that keeps changing (a blinking gate, a door) is
 // left out for good after kMaxChanges, so batches are not rebuilt over and over.
+//
+// A batch also keeps a far mesh, drawn once the whole patch is far enough off that the two look
+// the same: its round shapes (tree crowns, trunks, posts) take their Far detail, whose outline
+// strays by under kFarErrorPixels, and members too small to cover kSpeckPixels from there are left
+// out, as a loose object that small would not be drawn either. Far patches of a level are most of
+// its triangles, and the software rasteriser sets up every one of them on the game's thread.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -38,7 +44,9 @@ class StaticBatcher {
   };
   struct Batch {
     GpuMesh mesh;
-    Material material;  // white, with the members' glow
+    GpuMesh farMesh;     // none (no vertex array) when it would save little
+    float farScale = 0;  // m per (pixel per m): drawn far where pixels per metre × farScale ≤ 1
+    Material material;   // white, with the members' glow
     GLuint texture = 0;
     bool castShadows = true;
     Vec3 centre;
@@ -50,6 +58,13 @@ class StaticBatcher {
   static constexpr float kCell = 80;                // m: side of the ground patch a batch covers
   static constexpr float kMaxRadius = 40;           // m: bigger meshes (ground slabs) draw on their own
   static constexpr size_t kMaxVertices = 1u << 20;  // per batch
+  static constexpr float kFarErrorPixels = 0.5f;    // outline error of a far mesh where it is drawn
+  static constexpr float kSpeckPixels = 1.5f;       // on screen, across: smaller things are not drawn
+
+  // The mesh to draw of a batch whose nearest point is seen at `pixelsPerMetre` there.
+  static const GpuMesh& meshAt(const Batch& b, float pixelsPerMetre) {
+    return b.farMesh.vao && pixelsPerMetre * b.farScale <= 1 ? b.farMesh : b.mesh;
+  }
 
   StaticBatcher() = default;
   StaticBatcher(const StaticBatcher&) = delete;
@@ -91,12 +106,12 @@ class StaticBatcher {
   Key keyOf(const Source& s) const;
   void drop(const Key& key);
   void build(const Key& key, const std::vector<const Source*>& parts);
-  const MeshData& cpuMesh(const std::string& name);
+  const MeshData& cpuMesh(const std::string& name, Detail detail);
 
   uint64_t frame_ = 0;
   std::unordered_map<const void*, Member> members_;
   std::map<Key, Slot> slots_;
-  std::unordered_map<std::string, MeshData> meshes_;
+  std::map<std::pair<std::string, Detail>, MeshData> meshes_;
   std::vector<const Batch*> live_;
 };
 

@@ -7,6 +7,7 @@
 
 #include "app/GlContext.h"
 #include "helpers/TestEngine.h"
+#include "render/MeshData.h"
 #include "render/RenderTarget.h"
 #include "render/Renderer.h"
 #include "render/StaticBatcher.h"
@@ -61,6 +62,75 @@ TEST(StaticBatching, SamePictureInFewerDrawCallsAndAMovedBoxIsSeenWhereItWent) {
   for (int y = 0; y < h; ++y)
     for (int x = w / 2; x < w; ++x) appeared += redAt(moved, x, y) && !redAt(before, x, y);
   EXPECT_GT(appeared, 50);
+}
+
+// A patch of trees far off draws its coarse mesh, with the picture it had at full detail (a few
+// outline pixels may flip); seen from close by, the same batch draws every facet. The one-by-one
+// first frame is the reference.
+TEST(StaticBatching, FarPatchDrawsFewerTrianglesForTheSamePicture) {
+  app::GlContext context;
+  if (auto e = context.open(true, 64, 64, "test"); !e.empty()) GTEST_SKIP() << e;
+  auto triangles = [](const char* mesh) {
+    MeshData m;
+    buildMesh(mesh, m);
+    return static_cast<long>(m.indices.size() / 3);
+  };
+  const int kTrees = 10;
+  const long full = kTrees * (triangles("sphere") + triangles("cylinder"));
+  struct Case {
+    const char* what;
+    float cameraZ;  // m; the trees stand at z = 300, in a row 126 m long
+    bool far;
+  };
+  for (const Case& c : {Case{"far off", 150, true}, Case{"close by", 285, false}}) {
+    SCOPED_TRACE(c.what);
+    test::TestEngine t;
+    std::string trees;
+    for (int i = 0; i < kTrees; ++i) {
+      std::string x = std::to_string(i * 14 - 63);
+      trees +=
+          R"(, {"name": "Crown)" + std::to_string(i) + R"(", "position": [)" + x +
+          R"(, 9, 300], "components": [{"class": "MeshRenderer", "mesh": "sphere", "size": [8, 8, 8], "color": [0.2, 0.6, 0.2, 1]}]})";
+      trees +=
+          R"(, {"name": "Trunk)" + std::to_string(i) + R"(", "position": [)" + x +
+          R"(, 2.5, 300], "components": [{"class": "MeshRenderer", "mesh": "cylinder", "size": [0.8, 5, 0.8], "color": [0.4, 0.3, 0.2, 1]}]})";
+    }
+    ASSERT_TRUE(t.scene(R"({"name": "s", "objects": [
+      {"name": "Cam", "position": [0, 6, )" +
+                        std::to_string(c.cameraZ) +
+                        R"(], "components": [{"class": "Camera", "fov": 90, "farClip": 1000}]},
+      {"name": "Sun", "rotation": [50, 30, 0], "components": [{"class": "Light", "shadows": false}]})" +
+                        trees + "]}"));
+    t.frames(1);
+    Renderer renderer(t.engine.log(), t.engine.assetsDir());
+    ASSERT_EQ(renderer.init(), "");
+    RenderTarget target;
+    const int w = 320, h = 180;
+    ASSERT_TRUE(target.ensure(w, h, true));
+    std::vector<uint8_t> single, batched;
+    renderer.render(t.engine, w, h, target.fbo());
+    readPixels(target.fbo(), w, h, single);
+    if (c.far) {
+      ASSERT_EQ(renderer.triangles(), full) << "every tree is in view";
+    }
+    for (int i = 0; i < StaticBatcher::kSettleFrames + 2; ++i) renderer.render(t.engine, w, h, target.fbo());
+    readPixels(target.fbo(), w, h, batched);
+    if (c.far)
+      EXPECT_LT(renderer.triangles() * 3, full);
+    else
+      EXPECT_EQ(renderer.triangles(), full);
+    auto differs = [](const uint8_t* a, const uint8_t* b) {
+      for (int k = 0; k < 3; ++k)
+        if (std::abs(a[k] - b[k]) > 24) return true;
+      return false;
+    };
+    int treePixels = 0, off = 0;
+    for (size_t i = 0; i < single.size(); i += 4) {
+      treePixels += differs(&single[i], &single[0]);  // the top left corner is sky
+      off += differs(&single[i], &batched[i]);
+    }
+    EXPECT_LT(off * 20, treePixels) << off << " of " << treePixels << " tree pixels differ";
+  }
 }
 
 }  // namespace
