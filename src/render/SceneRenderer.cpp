@@ -324,8 +324,13 @@ bool SceneRenderer::draw(World& world, int vx, int vy, int vw, int vh, Batch2D& 
     if (!it.batch && across < kMinPixels) continue;
     (it.material->transparent || it.material->color.a < 0.999f ? transparent_ : opaque_).push_back(&it);
   }
+  // Near to far, so that the depth test turns hidden fragments away before they are shaded (the
+  // software rasteriser skips the shader for a block whose every pixel failed); the ground slabs,
+  // which everything stands on and nothing hides behind, come last.
   std::sort(opaque_.begin(), opaque_.end(), [](const Item* a, const Item* b) {
-    return a->texture != b->texture ? a->texture < b->texture : a->mesh < b->mesh;
+    bool slabA = !a->batch && a->radius > StaticBatcher::kMaxRadius;
+    bool slabB = !b->batch && b->radius > StaticBatcher::kMaxRadius;
+    return slabA != slabB ? slabB : a->distance < b->distance;
   });
   std::sort(transparent_.begin(), transparent_.end(),
             [](const Item* a, const Item* b) { return a->distance > b->distance; });
