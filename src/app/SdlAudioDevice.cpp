@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 
 namespace zv::app {
 
@@ -43,9 +44,10 @@ class SdlAudioDevice : public AudioDevice {
   }
 
   // Opened paused with this object as the callback's user data, so it is set after construction.
-  static std::unique_ptr<SdlAudioDevice> open(Log& log) {
+  // `message` says what came of it, for the log.
+  static std::unique_ptr<SdlAudioDevice> open(std::string& message) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-      log.write("audio", std::string("no sound output: ") + SDL_GetError());
+      message = std::string("no sound output: ") + SDL_GetError();
       return nullptr;
     }
     auto device = std::unique_ptr<SdlAudioDevice>(new SdlAudioDevice(0, kWantedRate));
@@ -60,14 +62,14 @@ class SdlAudioDevice : public AudioDevice {
     SDL_AudioDeviceID id = SDL_OpenAudioDevice(
         nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
     if (id == 0) {
-      log.write("audio", std::string("no sound output: ") + SDL_GetError());
+      message = std::string("no sound output: ") + SDL_GetError();
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
       return nullptr;
     }
     device->id_ = id;
     device->rate_ = have.freq > 0 ? have.freq : kWantedRate;
-    log.write("audio", "sound output " + std::string(SDL_GetCurrentAudioDriver()) + " at " +
-                           std::to_string(device->rate_) + " Hz");
+    message = "sound output " + std::string(SDL_GetCurrentAudioDriver()) + " at " +
+              std::to_string(device->rate_) + " Hz";
     return device;
   }
 
@@ -80,7 +82,10 @@ class SdlAudioDevice : public AudioDevice {
 }  // namespace
 
 std::unique_ptr<AudioDevice> openSdlAudioDevice(Log& log) {
-  return SdlAudioDevice::open(log);
+  std::string message;
+  auto device = SdlAudioDevice::open(message);
+  log.write("audio", message);
+  return device;
 }
 
 bool attachSdlAudio(Engine& engine) {
@@ -89,6 +94,24 @@ bool attachSdlAudio(Engine& engine) {
   auto device = openSdlAudioDevice(engine.log());
   if (!device) return false;
   system->setDevice(std::move(device));
+  return true;
+}
+
+SdlAudioOpener::SdlAudioOpener()
+    : thread_([this] {
+        device_ = SdlAudioDevice::open(message_);
+        opened_.store(true, std::memory_order_release);
+      }) {}
+
+SdlAudioOpener::~SdlAudioOpener() {
+  thread_.join();
+}
+
+bool SdlAudioOpener::attach(Engine& engine) {
+  if (attached_ || !opened_.load(std::memory_order_acquire)) return attached_;
+  attached_ = true;
+  engine.log().write("audio", message_);
+  if (auto* system = engine.system<AudioSystem>(); system && device_) system->setDevice(std::move(device_));
   return true;
 }
 

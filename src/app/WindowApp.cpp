@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -73,6 +74,11 @@ void waitUntil(Clock::time_point t) {
 }  // namespace
 
 int runWindow(const Options& options, Clock::time_point processStart) {
+  // Where the time to the first frame goes, for its log line (ms from the start).
+  struct {
+    double engine = 0, context = 0, scene = 0, renderer = 0;
+  } startup;
+  auto since = [&] { return seconds(Clock::now() - processStart) * 1000; };
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_ACCELEROMETER_AS_JOYSTICK, "0");
   if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER | SDL_INIT_SENSOR) != 0)
@@ -82,14 +88,6 @@ int runWindow(const Options& options, Clock::time_point processStart) {
   DesktopConfig config = loadDesktopConfig(configPath, configMessage);
   if (!configMessage.empty()) std::fprintf(stderr, "zorvanti: %s\n", configMessage.c_str());
   if (options.sizeGiven) config.width = options.width, config.height = options.height;
-  GlContext context;
-  if (auto e = context.open(false, config.width, config.height, "Zorvanti"); !e.empty()) {
-    std::fprintf(stderr, "zorvanti: %s\n", e.c_str());
-    return kNoWindow;
-  }
-  WindowPlace place(context.window(), config);
-  bool vsync = context.setVsync(true);
-  openAccelerometers();
 
   // A player's window opens links in the browser (headless runs only record them), unless --set says
   // otherwise.
@@ -108,17 +106,37 @@ int runWindow(const Options& options, Clock::time_point processStart) {
   engine->log().setEcho(options.verbose);
   if (auto e = engine->log().openFile(defaultLogPath()); !e.empty())
     std::fprintf(stderr, "zorvanti: no log file: %s\n", e.c_str());
-  attachSdlAudio(*engine);
+  // Made before the window, so that its fonts are baked while the window and its context open.
+  auto renderer = std::make_unique<render::Renderer>(engine->log(), engine->assetsDir());
+  startup.engine = since();
+
+  GlContext context;
+  // The renderer's OpenGL objects go before the context does.
+  struct ReleaseFirst {
+    std::unique_ptr<render::Renderer>& renderer;
+    ~ReleaseFirst() { renderer.reset(); }
+  } releaseRenderer{renderer};
+  if (auto e = context.open(false, config.width, config.height, "Zorvanti"); !e.empty()) {
+    std::fprintf(stderr, "zorvanti: %s\n", e.c_str());
+    return kNoWindow;
+  }
+  startup.context = since();
+  WindowPlace place(context.window(), config);
+  bool vsync = context.setVsync(true);
+  openAccelerometers();
+
+  SdlAudioOpener audio;
   if (!startFirstScene(*engine, options)) {
     std::fprintf(stderr, "zorvanti: the first scene could not be loaded: %s\n",
                  engine->scenes().lastError().c_str());
     if (!options.scene.empty() && engine->scenes().indexOf(options.scene) < 0) return 2;
   }
-  render::Renderer renderer(engine->log(), engine->assetsDir());
-  if (auto e = renderer.init(); !e.empty()) {
+  startup.scene = since();
+  if (auto e = renderer->init(); !e.empty()) {
     std::fprintf(stderr, "zorvanti: renderer: %s\n", e.c_str());
     return 1;
   }
+  startup.renderer = since();
 
   InputMapper mapper;
   for (auto& [code, key] : config.keys) mapper.bindKey(code, key);
@@ -149,7 +167,7 @@ int runWindow(const Options& options, Clock::time_point processStart) {
         mapper.setWindowSize(winW, winH);
       }
       if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.scancode == SDL_SCANCODE_F3)
-        renderer.setOverlay(!renderer.overlay());
+        renderer->setOverlay(!renderer->overlay());
       if (e.type == SDL_KEYDOWN && !e.key.repeat &&
           (e.key.keysym.scancode == SDL_SCANCODE_F11 ||
            (e.key.keysym.scancode == SDL_SCANCODE_RETURN && (e.key.keysym.mod & KMOD_ALT)))) {
@@ -164,6 +182,7 @@ int runWindow(const Options& options, Clock::time_point processStart) {
 
     double dt = seconds(frameStart - last);
     last = frameStart;
+    audio.attach(*engine);
     engine->frame(frame == 0 ? 1.0 / 60.0 : dt);
     if (engine->app().quitRequested) running = false;
     // Typing goes to a text field only while one has the focus (SDL starts with text input on).
@@ -188,11 +207,11 @@ int runWindow(const Options& options, Clock::time_point processStart) {
     if (dt > 0) fpsSmoothed += (1.0 / dt - fpsSmoothed) * k;
     frameMsSmoothed += (dt * 1000 - frameMsSmoothed) * k;
     physicsMsSmoothed += (engine->time().fixedStepRealSeconds * 1000 - physicsMsSmoothed) * k;
-    renderer.setTimings({fpsSmoothed, frameMsSmoothed, physicsMsSmoothed});
+    renderer->setTimings({fpsSmoothed, frameMsSmoothed, physicsMsSmoothed});
 
     int dw = 0, dh = 0;
     context.drawableSize(dw, dh);
-    renderer.render(*engine, dw, dh, 0);
+    renderer->render(*engine, dw, dh, 0);
     bool lastFrame = !running || (options.frames > 0 && frame + 1 >= options.frames);
     if (lastFrame && !options.screenshot.empty()) {
       // The window's own last frame, read back before it is shown.
@@ -203,9 +222,12 @@ int runWindow(const Options& options, Clock::time_point processStart) {
     }
     SDL_GL_SwapWindow(context.window());
     if (frame == 0) {
-      char line[96];
-      std::snprintf(line, sizeof(line), "first frame drawn %.0f ms after start",
-                    seconds(Clock::now() - processStart) * 1000);
+      char line[200];
+      std::snprintf(
+          line, sizeof(line),
+          "first frame drawn %.0f ms after start (engine by %.0f, window and OpenGL context by %.0f, "
+          "first scene by %.0f, renderer by %.0f)",
+          since(), startup.engine, startup.context, startup.scene, startup.renderer);
       engine->log().write("app", line);
     }
     ++frame;

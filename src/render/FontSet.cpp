@@ -1,7 +1,5 @@
 #include "render/FontSet.h"
 
-#include <string_view>
-
 #include "engine/core/Log.h"
 
 namespace zv::render {
@@ -31,19 +29,39 @@ void upload(Font& f, GLuint t) {
                     f.atlas().data() + static_cast<size_t>(first) * f.atlasWidth());
 }
 
-// Letters any screen of the game may show: baked a few a frame from start-up, so that a panel
-// with words not seen before does not stall the frame it appears in.
+// Letters any screen of the game may show. A hundred of them cost the first frame 37 ms when they
+// were baked as text asked for them.
 constexpr std::u32string_view kLikelyLetters =
     U" !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~"
     U"ÇĞİÖŞÜçğıöşü×";
-constexpr int kLettersPerFrame = 6;
+
+void loadAndBake(Font& font, const std::string& path, std::string& error) {
+  font.load(path, error);
+  for (char32_t cp : kLikelyLetters) font.glyph(cp);
+}
 }  // namespace
 
-FontSet::FontSet(Log& log, const std::string& dir) {
-  std::string error;
-  if (!regular_.load(dir + "/DejaVuSans.ttf", error)) log.write("render", error);
-  error.clear();
-  if (!bold_.load(dir + "/DejaVuSans-Bold.ttf", error)) log.write("render", error);
+FontSet::FontSet(Log& log, const std::string& dir)
+    : log_(log),
+      regularBaker_([this, path = dir + "/DejaVuSans.ttf"] { loadAndBake(regular_, path, regularError_); }),
+      boldBaker_([this, path = dir + "/DejaVuSans-Bold.ttf"] { loadAndBake(bold_, path, boldError_); }) {}
+
+FontSet::~FontSet() {
+  waitForFaces();
+  if (regularTex_) gl::DeleteTextures(1, &regularTex_);
+  if (boldTex_) gl::DeleteTextures(1, &boldTex_);
+}
+
+void FontSet::waitForFaces() {
+  if (regularBaker_.joinable()) regularBaker_.join();
+  if (boldBaker_.joinable()) boldBaker_.join();
+}
+
+void FontSet::init() {
+  if (regularTex_) return;
+  waitForFaces();
+  for (const std::string* error : {&regularError_, &boldError_})
+    if (!error->empty()) log_.write("render", *error);
   regularTex_ = makeAtlas(regular_);
   boldTex_ = makeAtlas(bold_);
   int first = 0, last = 0;  // both atlases are on the GPU as they are now
@@ -51,19 +69,14 @@ FontSet::FontSet(Log& log, const std::string& dir) {
   bold_.takeDirty(first, last);
 }
 
-FontSet::~FontSet() {
-  gl::DeleteTextures(1, &regularTex_);
-  gl::DeleteTextures(1, &boldTex_);
+void FontSet::prepare(std::string_view text) {
+  forEachCodepoint(text, [&](uint32_t cp) {
+    regular_.glyph(cp);
+    bold_.glyph(cp);
+  });
 }
 
 void FontSet::sync() {
-  for (int baked = 0; prebaked_ < 2 * kLikelyLetters.size() && baked < kLettersPerFrame; ++prebaked_) {
-    Font& f = prebaked_ < kLikelyLetters.size() ? bold_ : regular_;
-    char32_t cp = kLikelyLetters[prebaked_ % kLikelyLetters.size()];
-    if (f.hasGlyph(cp)) continue;
-    f.glyph(cp);
-    ++baked;
-  }
   upload(regular_, regularTex_);
   upload(bold_, boldTex_);
 }

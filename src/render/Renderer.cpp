@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/graphics/Graphics.h"
+#include "engine/ui/Widgets.h"
 
 namespace zv::render {
 
@@ -17,6 +18,7 @@ Renderer::~Renderer() {
 }
 
 std::string Renderer::init() {
+  fonts_.init();
   if (auto e = uiShader_.build(kUiVertex, kUiFragment, "aPos,aUv,aColor,aMode"); !e.empty()) return "ui " + e;
   if (auto e = blurShader_.build(kFullscreenVertex, kBlurFragment, ""); !e.empty()) return "blur " + e;
   if (auto e = copyShader_.build(kFullscreenVertex, kCopyFragment, ""); !e.empty()) return "copy " + e;
@@ -27,6 +29,16 @@ std::string Renderer::init() {
   ui_ = std::make_unique<UiRenderer>(fonts_, textures_);
   gl::GenVertexArrays(1, &emptyVao_);
   return {};
+}
+
+void Renderer::prepareScene(Engine& engine) {
+  const std::string& scene = engine.scenes().currentName();
+  if (scene == preparedScene_) return;
+  preparedScene_ = scene;
+  for (auto& o : engine.world().objects()) {
+    if (auto* text = o->getComponent<Text>()) fonts_.prepare(text->text);
+    if (auto* label = o->getComponent<TextLabel3D>()) fonts_.prepare(label->text);
+  }
 }
 
 bool Renderer::blurWanted(Engine& engine, float& radius) const {
@@ -71,6 +83,7 @@ void Renderer::blur(float radiusPx) {
 }
 
 void Renderer::render(Engine& engine, int width, int height, GLuint target) {
+  prepareScene(engine);
   drawCalls_ = 0;
   batch_->resetStats();
   Letterbox box = Letterbox::fit(width, height);

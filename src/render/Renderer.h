@@ -46,8 +46,11 @@ class Renderer {
   long triangles() const { return scene_ ? scene_->triangles() : 0; }
   long shadowTriangles() const { return scene_ ? scene_->shadowTriangles() : 0; }
   TextureCache& textures() { return textures_; }
+  FontSet& fonts() { return fonts_; }
 
  private:
+  // Once for each scene, in the frame it arrives: bakes the letters of its texts, shown or not yet.
+  void prepareScene(Engine& engine);
   bool blurWanted(Engine& engine, float& radius) const;
   void blur(float radiusPx);
   void drawOverlay(int width, int height);
@@ -65,6 +68,7 @@ class Renderer {
   bool overlay_ = false;
   FrameTimings timings_;
   int drawCalls_ = 0;
+  std::string preparedScene_;
 };
 
 }  // namespace zv::render
