@@ -16,6 +16,7 @@
 
 #include "app/GlContext.h"
 #include "app/Setup.h"
+#include "engine/audio/ClipLibrary.h"
 #include "engine/store/MemoryStore.h"
 #include "render/PngWriter.h"
 #include "render/RenderTarget.h"
@@ -91,6 +92,7 @@ struct Offscreen {
   // "" or what stood in the way. `drlevel` is written before the scene starts (0: none).
   std::string open(const char* scene, int drlevel = 0) {
     if (auto e = context.open(true, 64, 64, "bench"); !e.empty()) return e;
+    zv::ClipLibrary::makeInBackground(true);  // as the game does: no scene load waits for its sounds
     zv::app::Options options;
     options.scene = scene;
     engine = zv::app::makeEngine(options, std::make_unique<zv::MemoryStore>());
@@ -140,7 +142,8 @@ void BM_RenderSandboxFourCars(benchmark::State& state) {
 BENCHMARK(BM_RenderSandboxFourCars)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Drift level 7 from the player's chase camera, its pilot driving: loaded, through the countdown's
-// hand-over and 600 frames of the drive. handover_max_ms is the worst frame before the drive.
+// hand-over and 600 frames of the drive. handover_max_ms is the worst frame before the drive after
+// the process's first.
 void BM_RenderDriftLevel(benchmark::State& state) {
   Offscreen o;
   if (auto e = o.open("drift", 7); !e.empty()) {
@@ -153,7 +156,9 @@ void BM_RenderDriftLevel(benchmark::State& state) {
     if (zv::Component* pilot = o.engine->world().findByClass("DriftPilot", true))
       pilot->classInfo().op("engage")->call(*pilot);
     t = o.frames(600);
-    state.counters["handover_max_ms"] = *std::max_element(countdown.whole.begin(), countdown.whole.end());
+    // The process's first frame (its shaders compiled) is counted apart from the countdown's.
+    state.counters["process_first_ms"] = countdown.whole.front();
+    state.counters["handover_max_ms"] = *std::max_element(countdown.whole.begin() + 1, countdown.whole.end());
   }
   t.report(state, *o.renderer);
   o.keepPicture("drift");
@@ -163,9 +168,11 @@ BENCHMARK(BM_RenderDriftLevel)->Iterations(1)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 // A scene as a player reaches it: the game started in the main menu and drawn for half a second,
-// then the scene loaded and played through its start countdown to the drive (7 s). worst_ms is the
+// then the scene loaded and played through its start countdown to the drive (12 s: the race's
+// countdown is the longest). worst_ms is the
 // worst frame from the load on, worst_at the frame it was (0: the frame the new scene arrived);
-// process_first_ms is the process's very first frame, in the menu.
+// process_first_ms is the process's very first frame, in the menu. after_load_... leave out the
+// frame the scene arrived in, which also loads it.
 void BM_RenderSceneStart(benchmark::State& state, const char* scene) {
   Offscreen o;
   if (auto e = o.open("MainMenu"); !e.empty()) {
@@ -175,7 +182,7 @@ void BM_RenderSceneStart(benchmark::State& state, const char* scene) {
   for (auto _ : state) {
     Timings menu = o.frames(30);
     o.engine->scenes().load(scene);
-    Timings play = o.frames(420);
+    Timings play = o.frames(720);
     auto worst = std::max_element(play.whole.begin(), play.whole.end());
     state.counters["process_first_ms"] = menu.whole.front();
     state.counters["worst_ms"] = *worst;
@@ -184,6 +191,11 @@ void BM_RenderSceneStart(benchmark::State& state, const char* scene) {
     auto late = std::max_element(play.whole.begin() + 1, play.whole.end());
     state.counters["after_load_worst_ms"] = *late;
     state.counters["after_load_worst_at"] = static_cast<double>(late - play.whole.begin());
+    // The game thread's own work, which the other builds on the machine do not inflate as much.
+    auto busy = std::max_element(play.mainCpu.begin() + 1, play.mainCpu.end());
+    state.counters["after_load_main_cpu_max_ms"] = *busy;
+    state.counters["after_load_main_cpu_max_at"] = static_cast<double>(busy - play.mainCpu.begin());
+    state.counters["load_main_cpu_ms"] = play.mainCpu.front();
     state.counters["frame_median_ms"] = percentile(play.whole, 0.5);
   }
   if (o.engine->scenes().currentName() != scene) state.SkipWithError("the scene did not load");

@@ -63,16 +63,33 @@ GpuTexture uploadTexture(const TextureData& data, bool mipmaps) {
   gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
   gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, data.width, data.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  data.rgba.data());
+  // The mipmaps are made here, not by glGenerateMipmap: the software driver makes those with its
+  // blitter, whose shaders it compiles on first use, 75 ms in the frame a scene's first textured
+  // mesh appears.
+  if (mipmaps) {
+    TextureData level = data;
+    for (int i = 1; level.width > 1 || level.height > 1; ++i) {
+      level = halfSize(level);
+      gl::TexImage2D(GL_TEXTURE_2D, i, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     level.rgba.data());
+    }
+  }
   GLint wrap = data.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
   gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
-  if (mipmaps) gl::GenerateMipmap(GL_TEXTURE_2D);
   return t;
 }
 
+TextureCache::TextureCache(Log& log, std::string assetsDir)
+    : log_(log), assetsDir_(std::move(assetsDir)), builder_([this] {
+        for (const std::string& name : proceduralTextureNames()) buildProceduralTexture(name, built_[name]);
+        for (const std::string& name : bodyTextureNames()) buildProceduralTexture(name, built_[name]);
+      }) {}
+
 TextureCache::~TextureCache() {
+  if (builder_.joinable()) builder_.join();
   for (auto& [name, t] : textures_)
     if (t.id) gl::DeleteTextures(1, &t.id);
   for (auto& [handle, p] : pictures_)
@@ -106,8 +123,12 @@ const GpuTexture& TextureCache::picture(const RuntimeTextures* pictures, int han
 const GpuTexture& TextureCache::get(const std::string& name) {
   auto it = textures_.find(name);
   if (it != textures_.end()) return it->second;
+  if (builder_.joinable()) builder_.join();
   TextureData data;
-  if (!buildProceduralTexture(name, data)) {
+  if (auto made = built_.find(name); made != built_.end()) {
+    data = std::move(made->second);
+    built_.erase(made);
+  } else if (!buildProceduralTexture(name, data)) {
     namespace fs = std::filesystem;
     std::string error;
     bool ok = false;

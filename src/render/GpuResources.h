@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <unordered_map>
 
 #include "render/Gl.h"
@@ -44,8 +45,10 @@ struct GpuTexture {
 
 class TextureCache {
  public:
-  // Textures are built in code by name, or read from `assetsDir`/textures/NAME(.png|.jpg).
-  TextureCache(Log& log, std::string assetsDir) : log_(log), assetsDir_(std::move(assetsDir)) {}
+  // Textures are built in code by name, or read from `assetsDir`/textures/NAME(.png|.jpg). Those
+  // built in code are made on a thread of its own from here on (the grass alone is 5 ms of noise),
+  // so that the frame a scene arrives in only uploads them. Needs no OpenGL context until get().
+  TextureCache(Log& log, std::string assetsDir);
   ~TextureCache();
   // The texture of a name; anything that cannot be had logs once and gets the placeholder.
   const GpuTexture& get(const std::string& name);
@@ -65,6 +68,8 @@ class TextureCache {
   std::unordered_map<std::string, GpuTexture> textures_;
   std::unordered_map<int, Picture> pictures_;
   uint32_t seenReleases_ = 0;
+  std::unordered_map<std::string, TextureData> built_;  // by builder_, taken by get()
+  std::thread builder_;
 };
 
 GpuTexture uploadTexture(const TextureData& data, bool mipmaps);

@@ -84,7 +84,7 @@ const MeshData& StaticBatcher::cpuMesh(const std::string& name, Detail detail) {
   return meshes_.emplace(std::move(key), std::move(data)).first->second;
 }
 
-void StaticBatcher::build(const Key& key, const std::vector<const Source*>& parts) {
+size_t StaticBatcher::build(const Key& key, const std::vector<const Source*>& parts) {
   Slot slot;
   MeshData data;
   Vec3 lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};
@@ -102,7 +102,7 @@ void StaticBatcher::build(const Key& key, const std::vector<const Source*>& part
     slot.members.push_back(s->id);
     members.push_back(s);
   }
-  if (slot.members.size() < 2) return;  // one mesh draws as cheaply on its own
+  if (slot.members.size() < 2) return data.vertices.size();  // one mesh draws as cheaply on its own
   slot.batch.mesh = uploadMesh(data);
 
   // Where the far mesh may stand in: at a pixels per metre p, a round radius r strays by
@@ -130,6 +130,7 @@ void StaticBatcher::build(const Key& key, const std::vector<const Source*>& part
     m.key = key;
   }
   slots_.emplace(key, std::move(slot));
+  return data.vertices.size();
 }
 
 void StaticBatcher::update(const std::vector<Source>& sources, std::vector<char>& drawnByBatch) {
@@ -174,13 +175,17 @@ void StaticBatcher::update(const std::vector<Source>& sources, std::vector<char>
     if (!m.inBatch && m.still >= kSettleFrames && m.changes < kMaxChanges && batchable(s))
       fresh[keyOf(s)].push_back(&s);
   }
+  // A few at a time: a level's whole set settles in the same frame, and baking it at once cost that
+  // frame 15 ms. The rest draw one by one for a frame or two more, as they did until now.
+  size_t baked = 0;
   for (auto& [key, parts] : fresh) {
+    if (baked >= kBakeVerticesPerFrame) break;
     if (auto it = slots_.find(key); it != slots_.end()) {
       for (const Source& s : sources)
         if (const Member& m = members_[s.id]; m.inBatch && m.key == key) parts.push_back(&s);
       drop(key);
     }
-    build(key, parts);
+    baked += build(key, parts);
   }
 
   live_.clear();

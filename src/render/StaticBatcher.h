@@ -55,11 +55,12 @@ class StaticBatcher {
 
   static constexpr int kSettleFrames = 30;
   static constexpr int kMaxChanges = 3;
-  static constexpr float kCell = 80;                // m: side of the ground patch a batch covers
-  static constexpr float kMaxRadius = 40;           // m: bigger meshes (ground slabs) draw on their own
-  static constexpr size_t kMaxVertices = 1u << 20;  // per batch
-  static constexpr float kFarErrorPixels = 0.5f;    // outline error of a far mesh where it is drawn
-  static constexpr float kSpeckPixels = 1.5f;       // on screen, across: smaller things are not drawn
+  static constexpr float kCell = 80;                      // m: side of the ground patch a batch covers
+  static constexpr float kMaxRadius = 40;                 // m: bigger meshes (ground slabs) draw on their own
+  static constexpr size_t kMaxVertices = 1u << 20;        // per batch
+  static constexpr size_t kBakeVerticesPerFrame = 12000;  // about 3 ms; at least one batch a frame
+  static constexpr float kFarErrorPixels = 0.5f;          // outline error of a far mesh where it is drawn
+  static constexpr float kSpeckPixels = 1.5f;             // on screen, across: smaller things are not drawn
 
   // The mesh to draw of a batch whose nearest point is seen at `pixelsPerMetre` there.
   static const GpuMesh& meshAt(const Batch& b, float pixelsPerMetre) {
@@ -105,7 +106,8 @@ class StaticBatcher {
   bool batchable(const Source& s) const;
   Key keyOf(const Source& s) const;
   void drop(const Key& key);
-  void build(const Key& key, const std::vector<const Source*>& parts);
+  // Returns the vertices it baked.
+  size_t build(const Key& key, const std::vector<const Source*>& parts);
   const MeshData& cpuMesh(const std::string& name, Detail detail);
 
   uint64_t frame_ = 0;

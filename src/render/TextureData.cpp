@@ -77,6 +77,26 @@ TextureData placeholderTexture() {
   });
 }
 
+TextureData halfSize(const TextureData& t) {
+  TextureData h;
+  h.width = std::max(1, t.width / 2);
+  h.height = std::max(1, t.height / 2);
+  h.repeat = t.repeat;
+  h.rgba.resize(static_cast<size_t>(h.width) * h.height * 4);
+  auto at = [&](int x, int y, int c) {
+    return t
+        .rgba[(static_cast<size_t>(std::min(y, t.height - 1)) * t.width + std::min(x, t.width - 1)) * 4 + c];
+  };
+  for (int y = 0; y < h.height; ++y)
+    for (int x = 0; x < h.width; ++x)
+      for (int c = 0; c < 4; ++c) {
+        int sum = at(2 * x, 2 * y, c) + at(2 * x + 1, 2 * y, c) + at(2 * x, 2 * y + 1, c) +
+                  at(2 * x + 1, 2 * y + 1, c);
+        h.rgba[(static_cast<size_t>(y) * h.width + x) * 4 + c] = static_cast<uint8_t>((sum + 2) / 4);
+      }
+  return h;
+}
+
 const std::vector<std::string>& proceduralTextureNames() {
   static const std::vector<std::string> names = {"checker", "asphalt", "grass",      "concrete",
                                                  "stripes", "arrow",   "noise",      "steeringwheel",

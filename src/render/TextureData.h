@@ -27,4 +27,8 @@ bool loadImageFile(const std::string& path, TextureData& out, std::string& error
 // Magenta and black squares: unmistakably "this texture is missing".
 TextureData placeholderTexture();
 
+// The next mipmap level: half the size (at least one pixel), each pixel the mean of the 2 × 2 it
+// covers, as a linear filter halving the picture would make it.
+TextureData halfSize(const TextureData& t);
+
 }  // namespace zv::render
