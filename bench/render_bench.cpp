@@ -169,10 +169,9 @@ BENCHMARK(BM_RenderDriftLevel)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A scene as a player reaches it: the game started in the main menu and drawn for half a second,
 // then the scene loaded and played through its start countdown to the drive (12 s: the race's
-// countdown is the longest). worst_ms is the
-// worst frame from the load on, worst_at the frame it was (0: the frame the new scene arrived);
-// process_first_ms is the process's very first frame, in the menu. after_load_... leave out the
-// frame the scene arrived in, which also loads it.
+// countdown is the longest). worst_ms is the worst frame from the load on, worst_at the frame it
+// was (0: the frame the new scene arrived); process_first_ms is the process's very first frame, in
+// the menu. after_load_... leave out the frame the scene arrived in, which also loads it.
 void BM_RenderSceneStart(benchmark::State& state, const char* scene) {
   Offscreen o;
   if (auto e = o.open("MainMenu"); !e.empty()) {
