@@ -1,6 +1,7 @@
 #include "render/Renderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 
@@ -15,6 +16,7 @@ Renderer::Renderer(Log& log, std::string assetsDir, std::string fontDir)
 
 Renderer::~Renderer() {
   if (emptyVao_) gl::DeleteVertexArrays(1, &emptyVao_);
+  for (GpuTexture& t : textureKinds_) gl::DeleteTextures(1, &t.id);
 }
 
 std::string Renderer::init() {
@@ -28,16 +30,76 @@ std::string Renderer::init() {
   if (auto e = scene_->init(); !e.empty()) return e;
   ui_ = std::make_unique<UiRenderer>(fonts_, textures_);
   gl::GenVertexArrays(1, &emptyVao_);
+  textureKindIds_ = {0};
+  for (bool repeat : {true, false})
+    for (bool mipmaps : {true, false}) {
+      TextureData pixels;
+      pixels.width = pixels.height = 2;
+      pixels.rgba.assign(16, 255);
+      pixels.repeat = repeat;
+      textureKinds_.push_back(uploadTexture(pixels, mipmaps));
+      textureKindIds_.push_back(textureKinds_.back().id);
+    }
   return {};
 }
 
-void Renderer::prepareScene(Engine& engine) {
+bool Renderer::prepareScene(Engine& engine) {
   const std::string& scene = engine.scenes().currentName();
-  if (scene == preparedScene_) return;
+  if (scene == preparedScene_) return false;
   preparedScene_ = scene;
   for (auto& o : engine.world().objects()) {
     if (auto* text = o->getComponent<Text>()) fonts_.prepare(text->text);
     if (auto* label = o->getComponent<TextLabel3D>()) fonts_.prepare(label->text);
+  }
+  return true;
+}
+
+void Renderer::queueWarmUp(GLuint target, int sceneWidth, int sceneHeight) {
+  if (std::find(warmed_.begin(), warmed_.end(), target) != warmed_.end()) return;
+  warmed_.push_back(target);
+  int sceneSteps = SceneRenderer::warmUpSteps(textureKindIds_.size());
+  for (int i = 0; i < sceneSteps; ++i) warmQueue_.push_back({WarmStep::kScene, target, i});
+  for (int i = 0; i <= static_cast<int>(textureKindIds_.size()); ++i)
+    warmQueue_.push_back({WarmStep::kUi, target, i});
+  // The blurred scene is drawn into a target of its own, blurred at half size and copied back.
+  if (sceneTarget_.ensure(sceneWidth, sceneHeight, true) &&
+      blurA_.ensure(std::max(1, sceneWidth / 2), std::max(1, sceneHeight / 2), false)) {
+    for (int i = 0; i < sceneSteps; ++i) warmQueue_.push_back({WarmStep::kScene, sceneTarget_.fbo(), i});
+    warmQueue_.push_back({WarmStep::kBlur, target, 0});
+  }
+}
+
+void Renderer::warmUp(bool all) {
+  constexpr auto kBudget = std::chrono::milliseconds(3);  // a frame, after the first
+  auto start = std::chrono::steady_clock::now();
+  while (warmNext_ < warmQueue_.size() && (all || std::chrono::steady_clock::now() - start < kBudget)) {
+    const WarmStep& w = warmQueue_[warmNext_++];
+    gl::BindFramebuffer(GL_FRAMEBUFFER, w.fbo);
+    gl::Enable(GL_SCISSOR_TEST);
+    gl::Scissor(0, 0, 0, 0);
+    if (w.kind == WarmStep::kScene) {
+      scene_->warmUp(w.step, *batch_, uiShader_, textureKindIds_);
+    } else if (w.kind == WarmStep::kBlur) {
+      gl::BindVertexArray(emptyVao_);
+      gl::BindFramebuffer(GL_FRAMEBUFFER, blurA_.fbo());
+      blurShader_.use();
+      gl::DrawArrays(GL_TRIANGLES, 0, 3);
+      gl::BindFramebuffer(GL_FRAMEBUFFER, w.fbo);
+      copyShader_.use();
+      gl::DrawArrays(GL_TRIANGLES, 0, 3);
+    } else {
+      // The UI: see-through quads of every kind of texture and of text, with no depth test.
+      size_t i = static_cast<size_t>(w.step);
+      gl::Enable(GL_BLEND);
+      gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+      batch_->begin(uiShader_, Mat4::scale({0, 0, 0}));
+      batch_->setTexture(i < textureKindIds_.size() ? textureKindIds_[i] : fonts_.atlas(fonts_.regular()));
+      batch_->quad(0, 0, 0, 0, 0, 0, 0, 0, Color::white(), QuadMode::kTextured);
+      batch_->flush();
+      gl::Disable(GL_BLEND);
+    }
+    gl::Disable(GL_SCISSOR_TEST);
+    gl::BindVertexArray(0);
   }
 }
 
@@ -83,7 +145,7 @@ void Renderer::blur(float radiusPx) {
 }
 
 void Renderer::render(Engine& engine, int width, int height, GLuint target) {
-  prepareScene(engine);
+  bool arrived = prepareScene(engine);
   drawCalls_ = 0;
   batch_->resetStats();
   Letterbox box = Letterbox::fit(width, height);
@@ -91,6 +153,9 @@ void Renderer::render(Engine& engine, int width, int height, GLuint target) {
       vh = static_cast<int>(std::lround(box.h));
   // OpenGL counts rows from the bottom.
   int vy = height - static_cast<int>(box.y) - vh;
+  queueWarmUp(target, vw, vh);
+  // Not in the very first frame, which the player waits for with nothing on screen.
+  if (frames_++ > 0) warmUp(arrived);
 
   gl::BindFramebuffer(GL_FRAMEBUFFER, target);
   gl::Viewport(0, 0, width, height);

@@ -4,6 +4,7 @@
 // OpenGL 3.3 context whose entry points are loaded (gl::load).
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "render/Batch2D.h"
 #include "render/FontSet.h"
@@ -50,7 +51,20 @@ class Renderer {
 
  private:
   // Once for each scene, in the frame it arrives: bakes the letters of its texts, shown or not yet.
-  void prepareScene(Engine& engine);
+  // True in that frame.
+  bool prepareScene(Engine& engine);
+  // The driver compiles a variant of a shader for each state (blending, depth writes, kind of
+  // texture, framebuffer format) the first time it meets it: 30-170 ms each with its disk cache
+  // cold, 2-5 ms warm. The first time a framebuffer is drawn into, the draws of every state a frame
+  // may need there (the blurred scene's too) are queued, with nothing to draw; a few run after each
+  // frame from the second on, the rest all at once in the frame a scene arrives in.
+  struct WarmStep {
+    enum Kind { kScene, kBlur, kUi } kind;
+    GLuint fbo;
+    int step;
+  };
+  void queueWarmUp(GLuint target, int sceneWidth, int sceneHeight);
+  void warmUp(bool all);
   bool blurWanted(Engine& engine, float& radius) const;
   void blur(float radiusPx);
   void drawOverlay(int width, int height);
@@ -69,6 +83,14 @@ class Renderer {
   FrameTimings timings_;
   int drawCalls_ = 0;
   std::string preparedScene_;
+  long frames_ = 0;
+  std::vector<GLuint> warmed_;  // framebuffers queued for warming up
+  std::vector<WarmStep> warmQueue_;
+  size_t warmNext_ = 0;
+  // One texture of each kind the frame samples (wrapped or clamped, with mipmaps or without), and
+  // none: the driver compiles a shader variant for each.
+  std::vector<GpuTexture> textureKinds_;
+  std::vector<GLuint> textureKindIds_;
 };
 
 }  // namespace zv::render

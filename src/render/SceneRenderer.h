@@ -36,6 +36,12 @@ class SceneRenderer {
   // shown (the viewport is then cleared to a neutral sky).
   bool draw(World& world, int vx, int vy, int vw, int vh, Batch2D& batch, const Shader& uiShader);
   int drawCalls() const { return drawCalls_; }
+  // Into the bound framebuffer: nothing, in one of the states draw() draws in (the shadow map,
+  // labels, opaque and see-through meshes with each kind of texture in `textures`, 0 for none), so
+  // that the software rasteriser compiles its shader variant for that state and framebuffer now and
+  // not in the middle of play. Steps 0 to warmUpSteps() - 1 cover them all.
+  static int warmUpSteps(size_t textureKinds);
+  void warmUp(int step, Batch2D& batch, const Shader& uiShader, const std::vector<GLuint>& textures);
   // Triangles sent last frame: the camera's passes and the shadow map's.
   long triangles() const { return triangles_; }
   long shadowTriangles() const { return shadowTriangles_; }
