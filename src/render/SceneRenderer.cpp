@@ -392,13 +392,17 @@ bool SceneRenderer::draw(World& world, int vx, int vy, int vw, int vh, Batch2D& 
     if (!it.batch && across < kMinPixels) continue;
     (it.material->transparent || it.material->color.a < 0.999f ? transparent_ : opaque_).push_back(&it);
   }
-  // Near to far, so that the depth test turns hidden fragments away before they are shaded (the
-  // software rasteriser skips the shader for a block whose every pixel failed); the ground slabs,
-  // which everything stands on and nothing hides behind, come last.
+  // The static batches first, near to far, so that the depth test turns hidden fragments away
+  // before they are shaded (the software rasteriser skips the shader for a block whose every pixel
+  // failed); then loose meshes by texture and mesh, as a change of either between draws costs the
+  // game's thread too; the ground slabs, which everything stands on and nothing hides, last.
   std::sort(opaque_.begin(), opaque_.end(), [](const Item* a, const Item* b) {
     bool slabA = !a->batch && a->radius > StaticBatcher::kMaxRadius;
     bool slabB = !b->batch && b->radius > StaticBatcher::kMaxRadius;
-    return slabA != slabB ? slabB : a->distance < b->distance;
+    if (slabA != slabB) return slabB;
+    if (a->batch != b->batch) return a->batch;
+    if (a->batch) return a->distance < b->distance;
+    return a->texture != b->texture ? a->texture < b->texture : a->mesh < b->mesh;
   });
   std::sort(transparent_.begin(), transparent_.end(),
             [](const Item* a, const Item* b) { return a->distance > b->distance; });
