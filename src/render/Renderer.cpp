@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/graphics/Graphics.h"
+#include "engine/ui/StringTable.h"
 #include "engine/ui/Widgets.h"
 
 namespace zv::render {
@@ -48,8 +49,11 @@ bool Renderer::prepareScene(Engine& engine) {
   if (scene == preparedScene_) return false;
   preparedScene_ = scene;
   for (auto& o : engine.world().objects()) {
-    if (auto* text = o->getComponent<Text>()) fonts_.prepare(text->text);
-    if (auto* label = o->getComponent<TextLabel3D>()) fonts_.prepare(label->text);
+    // As they will be shown: translated, where they are.
+    StringTable& strings = engine.strings();
+    if (auto* text = o->getComponent<Text>()) fonts_.prepare(strings.shown(text->text, text->translate));
+    if (auto* label = o->getComponent<TextLabel3D>())
+      fonts_.prepare(strings.shown(label->text, label->translate));
   }
   return true;
 }
