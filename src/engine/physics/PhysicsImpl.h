@@ -115,6 +115,8 @@ struct PhysicsImpl {
   void attachCollider(Collider& c, BodyState* owner);
   void detachCollider(Collider& c);
   void placeStandalone(Collider& c);
+  void addStatic(btCollisionObject& o);
+  void removeStatic(btCollisionObject& o);
   BodyState* ownerOf(const Collider& c);
   static BodyState* stateOf(const RigidBody& rb);
   void writeBack();

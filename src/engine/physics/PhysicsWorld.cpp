@@ -198,7 +198,10 @@ void PhysicsImpl::detachCollider(Collider& c) {
     }
   }
   if (c.standalone_) {
-    world.removeCollisionObject(c.standalone_.get());
+    if (p.riding)
+      world.removeCollisionObject(c.standalone_.get());
+    else
+      removeStatic(*c.standalone_);
     riding.erase(std::remove(riding.begin(), riding.end(), &p), riding.end());
     c.standalone_.reset();
   }
@@ -254,12 +257,35 @@ void PhysicsImpl::attachCollider(Collider& c, BodyState* owner) {
     p.riding = true;
     o->setActivationState(DISABLE_DEACTIVATION);
     riding.push_back(&p);
+    world.addCollisionObject(o.get());
   } else {
-    // Asleep, so the world does not refresh its bounding box every step.
-    o->setActivationState(ISLAND_SLEEPING);
+    addStatic(*o);
   }
-  world.addCollisionObject(o.get());
   c.standalone_ = std::move(o);
+}
+
+// Static geometry joins the broadphase only, not Bullet's list of collision objects: the world walks
+// that list several times a substep (bounding boxes, islands, kinematic state), and a level's
+// hundreds of kerb blocks and barriers would be walked for nothing. Contacts, triggers and rays all
+// find objects through the broadphase, so they meet static geometry as before. The object is left
+// as the world's walks would leave it: asleep, in no island.
+void PhysicsImpl::addStatic(btCollisionObject& o) {
+  o.setActivationState(ISLAND_SLEEPING);
+  o.setIslandTag(-1);
+  o.setCompanionId(-2);
+  btVector3 lo, hi;
+  o.getCollisionShape()->getAabb(o.getWorldTransform(), lo, hi);
+  o.setBroadphaseHandle(broadphase.createProxy(
+      lo, hi, o.getCollisionShape()->getShapeType(), &o, btBroadphaseProxy::StaticFilter,
+      btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter, &dispatcher));
+}
+
+void PhysicsImpl::removeStatic(btCollisionObject& o) {
+  btBroadphaseProxy* handle = o.getBroadphaseHandle();
+  if (!handle) return;
+  broadphase.getOverlappingPairCache()->cleanProxyFromPairs(handle, &dispatcher);
+  broadphase.destroyProxy(handle, &dispatcher);
+  o.setBroadphaseHandle(nullptr);
 }
 
 void PhysicsImpl::placeStandalone(Collider& c) {
