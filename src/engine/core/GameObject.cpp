@@ -71,10 +71,17 @@ GameObject* GameObject::findPath(std::string_view path) const {
   return const_cast<GameObject*>(cur);
 }
 
+// Only a clean transform is noted when it turns dirty: one that is dirty already was noted then and
+// has not been read since, and a child is never clean below a dirty parent.
 void GameObject::markWorldDirty() {
   if (worldDirty_) return;
   worldDirty_ = true;
+  noteWatchedChange();
   for (auto* c : children_) c->markWorldDirty();
+}
+
+void GameObject::noteWatchedChange() {
+  if (watchSlot_ != kUnwatched && adopted_ && !removed_) world_->noteWatchedChange(watchSlot_);
 }
 
 void GameObject::refreshWorld() const {

@@ -79,6 +79,7 @@ void World::activate(GameObject& o, bool parentActive) {
   bool now = parentActive && o.activeSelf_ && !o.removed_;
   if (now != o.activeInHierarchy_) {
     o.activeInHierarchy_ = now;
+    o.noteWatchedChange();
     // Index loop: a lifecycle call may add components to this object.
     for (size_t i = 0; i < o.components_.size(); ++i) {
       Component& c = *o.components_[i];
@@ -98,6 +99,14 @@ void World::activate(GameObject& o, bool parentActive) {
 void World::refreshActive(GameObject& object) {
   ++lookupGeneration_;
   activate(object, object.parent_ ? object.parent_->activeInHierarchy_ : true);
+}
+
+bool World::takeWatchedChanges(std::vector<uint32_t>& out) {
+  out.clear();
+  out.swap(watchedChanges_);
+  bool whole = !watchedChangesLost_;
+  watchedChangesLost_ = false;
+  return whole;
 }
 
 void World::componentEnabledChanged(Component& c) {
