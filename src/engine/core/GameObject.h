@@ -88,6 +88,8 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     if (worldDirty_) refreshWorld();
     return worldVersion_;
   }
+  // Whether the world values are at hand without working them out.
+  bool worldKnown() const { return !worldDirty_; }
   void setPosition(Vec3 p);
   void setRotation(Quat q);
 

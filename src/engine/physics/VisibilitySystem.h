@@ -6,13 +6,22 @@
 // scene. With no camera nothing is visible. Runs headless, with the 1920 × 1080 reference screen's
 // aspect ratio.
 //
-// Most of a level never moves, and a frame would otherwise read every renderer and its object (a
-// few thousand scattered in memory) to learn that. So renderers that stand still are kept per patch
-// of ground (kCell), with the bounds of the patch's spheres: a frame tests the patches, and only the
-// renderers of a patch that lies across the frustum's edge, or whose answer changed, are tested one
-// by one. The world tells which objects moved, were shown or hidden, or had a component enabled or
-// disabled (World::noteWatchedChange): their renderers leave their patch and are tested one by one
-// every frame until they have stood still for kSettleFrames, then join the patch where they are.
+// The answers are those of testing every renderer every frame; the work is not:
+// - Most of a level never moves, and a frame would otherwise read every renderer and its object (a
+//   few thousand scattered in memory) to learn that. Renderers that stand still are kept per patch
+//   of ground (kCell), with the bounds of the patch's spheres: a frame tests the patches, and only
+//   the renderers of a patch that lies across the frustum's edge, or whose answer changed, are
+//   tested one by one. While the camera and the patch stay as they were, nothing is tested.
+// - The world tells which objects moved, were shown or hidden, or had a component enabled or
+//   disabled (World::noteWatchedChange): their renderers leave their patch and are tested one by one
+//   every frame until they have stood still for kSettleFrames, then join the patch where they are.
+// - A moving part whose own place nobody has worked out since it moved (a car's wheel or lamp:
+//   headless, nothing else reads it) is first tested with a sphere around the nearest of its parents
+//   whose place is known (the car's body, placed by the physics step), wide enough to hold the part
+//   wherever it is below that parent. Only when that answer is not clear is the part's place worked
+//   out.
+// - The renderers and cameras are found again only when the scene's components change, and each
+//   renderer keeps its record (MeshRenderer::visibilitySlot_) through such a change.
 // A renderer's `size` is read when it joins the scene, moves, is shown or is enabled; `visible` is
 // this pass's to write.
 #include <cstdint>
@@ -21,13 +30,14 @@
 
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Math.h"
+#include "engine/physics/Frustum.h"
 
 namespace zv {
 
 class Engine;
 class Camera;
 class MeshRenderer;
-struct Frustum;
+class GameObject;
 
 class VisibilitySystem : public EngineSystem {
  public:
@@ -38,58 +48,88 @@ class VisibilitySystem : public EngineSystem {
   void lateStep() override;
 
   // The camera that draws, or nullptr.
-  Camera* drawingCamera() const;
+  Camera* drawingCamera();
 
  private:
+  static constexpr uint32_t kNone = ~0u;
   static constexpr int32_t kNoCell = -1;
   enum class Answer : uint8_t { Unknown, None, All, Some };  // how many of a patch's renderers are seen
 
-  // One per renderer, in the renderers' order.
+  // One per renderer, at the slot the renderer keeps; a slot with no renderer is free.
   struct Entry {
-    Vec3 center;  // m, world
+    MeshRenderer* renderer = nullptr;
+    GameObject* object = nullptr;  // the renderer's
+    Vec3 center;                   // m, world
     float radius = 0;
-    uint32_t version = ~0u;  // the object's world version the radius was made for
-    Vec3 size;
-    int32_t cell = kNoCell;  // the patch it stands in
-    uint32_t place = 0;      // its index among the patch's members, or in moving_
-    int quiet = 0;           // frames since it was last told to have changed
-    bool moving = false;     // in moving_
-    bool seen = false;       // as last written to the renderer's `visible`
+    uint32_t version = ~0u;         // the object's world version the radius was made for
+    Vec3 size;                      // as last read
+    uint32_t order = 0;             // place among the renderers in scene order
+    uint32_t nextOfObject = kNone;  // the slot of the object's next renderer
+    int32_t cell = kNoCell;         // the patch it stands in
+    uint32_t place = 0;             // its index among the patch's members, or in moving_
+    uint16_t quiet = 0;             // frames since it was last told to have changed
+    bool moving = false;            // in moving_
+    bool seen = false;              // as last written to the renderer's `visible`
+    bool live = false;              // enabled, shown and not removed, as read at the last change
+    bool stale = true;              // told to have changed since `live` and `size` were read
+    bool found = false;             // met in the latest walk of the scene
+    bool fresh = false;             // new, to be placed by the coming lateStep
   };
+  // The renderers standing in one patch, their spheres and answers side by side for the frame's walk.
   struct Cell {
-    std::vector<uint32_t> members;  // renderer indices
-    Vec3 center;                    // bounding sphere of the members' spheres, m
+    std::vector<uint32_t> members;  // slots
+    std::vector<Vec3> centers;
+    std::vector<float> radii;
+    std::vector<uint8_t> seen;  // each member's Entry::seen
+  };
+  // What a frame reads of every patch, apart from the members.
+  struct CellBounds {
+    Vec3 center;  // bounding sphere of the members' spheres, m
     float radius = 0;
-    bool boundsStale = true;
+    bool stale = true;
     Answer answer = Answer::Unknown;
   };
 
-  // Renderers and cameras in scene order, found once per change of the scene's components rather
-  // than by casting every component every frame.
-  void refreshLists() const;
-  void rebuild();
+  // Walks the scene for renderers and cameras when its components changed.
+  void refreshLists();
+  uint32_t slotFor(MeshRenderer& r);
+  void drop(uint32_t slot);
+  void placeFresh();
   void takeChanges();
-  // Whether the renderer counts at all (enabled, shown, not destroyed); refreshes its sphere if so.
-  bool measure(uint32_t i);
-  void join(uint32_t i);   // into the patch where it stands
-  void leave(uint32_t i);  // out of its patch into moving_
-  void see(uint32_t i, bool seen);
+  // Reads what a change may have changed: whether the renderer counts (enabled, shown, not
+  // removed) and its size.
+  void readFlags(uint32_t slot);
+  // Refreshes the renderer's sphere from its object's world transform.
+  void measure(uint32_t slot);
+  // Answers a moving renderer from around the nearest parent whose place is known; Partly if unsure.
+  Frustum::Seen roughly(uint32_t slot, const Frustum& f);
+  void join(uint32_t slot);   // into the patch where it stands
+  void leave(uint32_t slot);  // out of its patch into moving_
+  void see(uint32_t slot, bool seen);
   void testMoving(const Frustum* f);
-  void testCells(const Frustum* f);
-  void refreshBounds(Cell& c) const;
+  void testCells(const Frustum* f, bool sameView);
+  void refreshBounds(size_t cell);
 
   Engine& engine_;
-  mutable std::vector<MeshRenderer*> renderers_;
-  mutable std::vector<Camera*> cameras_;
-  mutable uint64_t listsGeneration_ = ~uint64_t{0};
-  mutable bool listsChanged_ = true;
-  std::vector<Entry> entries_;  // one per renderer
+  std::vector<Entry> entries_;  // by slot
+  std::vector<uint32_t> freeSlots_;
+  std::vector<uint32_t> fresh_;
+  std::vector<Camera*> cameras_;
+  uint64_t listsGeneration_ = ~uint64_t{0};
   std::vector<Cell> cells_;
+  std::vector<CellBounds> bounds_;                // by cell
   std::unordered_map<uint64_t, int32_t> cellAt_;  // patch key → index in cells_
-  std::vector<uint32_t> moving_;                  // renderers tested alone
-  std::vector<uint32_t> notes_;                   // reused every frame
-  std::vector<uint32_t> changed_;                 // reused every frame
-  std::vector<MeshRenderer*> told_;               // reused every frame
+  std::vector<uint32_t> moving_;                  // slots tested alone
+  FrustumAngles angles_;
+  Frustum lastView_;
+  bool hadView_ = false;
+  // Reused every frame.
+  std::vector<uint32_t> notes_;
+  std::vector<uint32_t> changed_;
+  std::vector<MeshRenderer*> told_;
+  // The last parent a moving part was answered around, and the view's reach around it.
+  const GameObject* roughParent_ = nullptr;
+  Frustum::Reach roughReach_{};
 };
 
 }  // namespace zv
