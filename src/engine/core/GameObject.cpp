@@ -20,7 +20,7 @@ std::string GameObject::path() const {
 
 void GameObject::setTag(std::string tag) {
   tag_ = std::move(tag);
-  world_->noteLookupChange();
+  world_->noteTagChange();
 }
 
 void GameObject::setActive(bool active) {
@@ -51,7 +51,10 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPosition) {
     setPosition(worldPos);
     setRotation(worldRot);
   }
-  if (adopted_ && !removed_) world_->refreshActive(*this);
+  if (adopted_ && !removed_) {
+    world_->noteTagChange();  // what a tagged object hangs from has changed
+    world_->refreshActive(*this);
+  }
 }
 
 GameObject* GameObject::child(std::string_view name) const {

@@ -73,6 +73,13 @@ class World {
   // while it stays the same.
   uint64_t lookupGeneration() const { return lookupGeneration_; }
   void noteLookupChange() { ++lookupGeneration_; }
+  // The part of that a lookup by tag can see: objects with a tag shown or hidden, tags changed,
+  // objects moved to another parent, coming or going. Most shows and hides (a brake lamp) leave it.
+  uint64_t tagGeneration() const { return tagGeneration_; }
+  void noteTagChange() {
+    ++tagGeneration_;
+    ++lookupGeneration_;
+  }
   std::vector<GameObject*> roots() const;
 
   // Frame walks (Engine calls them in frame order).
@@ -131,6 +138,7 @@ class World {
   uint64_t stepListsGeneration_ = ~uint64_t{0};
   std::vector<Component*> fixedSteppers_, frameSteppers_, lateSteppers_;
   uint64_t lookupGeneration_ = 0;
+  uint64_t tagGeneration_ = 0;
   std::vector<uint32_t> watchedChanges_;
   bool watchedChangesLost_ = false;
 };

@@ -173,6 +173,7 @@ void PhysicsWorld::removeBody(RigidBody& b) {
   auto& I = *impl_;
   BodyState* s = b.state_;
   if (!s) return;
+  ++I.epoch;
   for (auto* c : I.colliders)
     if (c->proxy_ && c->proxy_->ownerState == s) I.detachCollider(*c);
   if (s->inWorld) I.world.removeRigidBody(s->body.get());
@@ -185,6 +186,7 @@ void PhysicsWorld::removeBody(RigidBody& b) {
 
 void PhysicsImpl::detachCollider(Collider& c) {
   if (!c.proxy_) return;
+  ++epoch;
   PhysicsProxy& p = *c.proxy_;
   if (BodyState* s = p.ownerState; s && !c.standalone_) {
     auto it = std::find(s->children.begin(), s->children.end(), &c);
@@ -290,6 +292,7 @@ void PhysicsImpl::removeStatic(btCollisionObject& o) {
 
 void PhysicsImpl::placeStandalone(Collider& c) {
   if (!c.standalone_) return;
+  ++epoch;
   c.standalone_->setWorldTransform(worldTransform(c.object()) * centerOffset(c, worldScale(c.object())));
   world.updateSingleAabb(c.standalone_.get());
 }
@@ -307,6 +310,7 @@ BodyState* PhysicsImpl::ownerOf(const Collider& c) {
 }
 
 void PhysicsImpl::sync() {
+  ++epoch;
   if (dirty) {
     dirty = false;
     // A moved centre of mass changes every child's place in the body.
@@ -467,7 +471,9 @@ void PhysicsWorld::fixedStep(double dt) {
     }
     for (size_t i = 0; i < ls.size(); ++i)
       if (ls[i]) ls[i]->physicsSubstep(h);
+    ++I.epoch;
     I.world.stepSimulation(h, 0, h);
+    ++I.epoch;
     I.collectPairs();
   }
   I.inSubsteps = false;
@@ -488,6 +494,7 @@ void PhysicsWorld::setKillHeight(float y) {
 void PhysicsWorld::teleported(GameObject& object) {
   auto& I = *impl_;
   I.sync();
+  ++I.epoch;
   for (auto& s : I.bodies) {
     GameObject& o = s->owner->object();
     if (!s->body || !isDescendant(&o, &object)) continue;
