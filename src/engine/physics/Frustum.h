@@ -33,19 +33,23 @@ struct Frustum {
 
   // "No" exactly when the sphere lies outside one of the planes, with the same arithmetic for every
   // caller, so that a sphere tested on its own and one answered through a bigger sphere around it
-  // agree; "Wholly" when it is inside all of them.
+  // agree; "Wholly" when it is inside all of them. Every test is worked out, without branches: the
+  // visibility pass runs this a few hundred times a frame on answers that vary.
   Seen classify(Local p, float radius) const {
-    if (p.z < nearClip - radius || p.z > farClip + radius) return Seen::No;
-    bool deep = p.z >= nearClip + radius && p.z <= farClip - radius;
+    bool deep = (p.z >= nearClip + radius) & (p.z <= farClip - radius);
+    bool no = (p.z < nearClip - radius) | (p.z > farClip + radius);
     float ax = std::abs(p.x), ay = std::abs(p.y);
+    bool wholly;
     if (ortho) {
-      if (!(ax <= halfW + radius && ay <= halfH + radius)) return Seen::No;
-      return deep && ax <= halfW - radius && ay <= halfH - radius ? Seen::Wholly : Seen::Partly;
+      no |= !((ax <= halfW + radius) & (ay <= halfH + radius));
+      wholly = deep & (ax <= halfW - radius) & (ay <= halfH - radius);
+    } else {
+      // Signed distance outside each side plane through the eye (the nearer of each pair).
+      float v = ay * cosV - p.z * sinV, h = ax * cosH - p.z * sinH;
+      no |= (v > radius) | (h > radius);
+      wholly = deep & (v <= -radius) & (h <= -radius);
     }
-    // Signed distance outside each side plane through the eye (the nearer of each pair).
-    float v = ay * cosV - p.z * sinV, h = ax * cosH - p.z * sinH;
-    if (v > radius || h > radius) return Seen::No;
-    return deep && v <= -radius && h <= -radius ? Seen::Wholly : Seen::Partly;
+    return no ? Seen::No : wholly ? Seen::Wholly : Seen::Partly;
   }
   Seen classify(Vec3 center, float radius) const { return classify(local(center), radius); }
 
@@ -69,7 +73,13 @@ struct Frustum {
     }
     return {out, in};
   }
-  bool sees(Vec3 center, float radius) const { return classify(center, radius) != Seen::No; }
+  bool sees(Vec3 center, float radius) const {
+    Local p = local(center);
+    bool no = (p.z < nearClip - radius) | (p.z > farClip + radius);
+    float ax = std::abs(p.x), ay = std::abs(p.y);
+    if (ortho) return !no & (ax <= halfW + radius) & (ay <= halfH + radius);
+    return !no & !(ay * cosV - p.z * sinV > radius) & !(ax * cosH - p.z * sinH > radius);
+  }
 
   bool operator==(const Frustum&) const = default;
 };

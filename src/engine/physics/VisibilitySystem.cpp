@@ -289,6 +289,7 @@ void VisibilitySystem::refreshBounds(size_t i) {
   b.radius = 0.5f * (hi - lo).length() + kPad;
   b.stale = false;
   b.answer = Answer::Unknown;
+  b.margin = -1;
 }
 
 void VisibilitySystem::testCells(const Frustum* f, bool sameView) {
@@ -299,13 +300,26 @@ void VisibilitySystem::testCells(const Frustum* f, bool sameView) {
       refreshBounds(i);
     } else if (sameView || b.answer == Answer::Unknown) {
       continue;  // the same spheres seen from the same place, or nobody there
+    } else {
+      double moved = travel_.moved - b.moved;
+      if (moved + (travel_.turned - b.turned) * (b.distance + moved) < b.margin) continue;
     }
     Answer now = Answer::None;
+    b.margin = -1;
     if (f) {
-      Frustum::Seen seen = f->classify(b.center, b.radius);
+      Frustum::Local p = f->local(b.center);
+      Frustum::Seen seen = f->classify(p, b.radius);
       now = seen == Frustum::Seen::No       ? Answer::None
             : seen == Frustum::Seen::Wholly ? Answer::All
                                             : Answer::Some;
+      if (now != Answer::Some) {
+        // Room the answer has before a plane could reach the patch, less the rounding of either.
+        Frustum::Reach r = f->reach(p);
+        b.margin = (now == Answer::None ? r.out - b.radius : r.in - b.radius) - kPad;
+        b.distance = (b.center - f->eye).length();
+        b.moved = travel_.moved;
+        b.turned = travel_.turned;
+      }
     }
     if (now == b.answer && now != Answer::Some) continue;
     b.answer = now;
@@ -317,6 +331,21 @@ void VisibilitySystem::testCells(const Frustum* f, bool sameView) {
       see(c.members[k], seen);
     }
   }
+}
+
+void VisibilitySystem::travelTo(const Frustum* f) {
+  const Frustum& a = lastView_;
+  bool sameShape = f && hadView_ && a.nearClip == f->nearClip && a.farClip == f->farClip &&
+                   a.ortho == f->ortho && a.halfW == f->halfW && a.halfH == f->halfH && a.cosV == f->cosV &&
+                   a.sinV == f->sinV && a.cosH == f->cosH && a.sinH == f->sinH;
+  if (!sameShape) {
+    // Another camera, or another kind of view: no answer carries over.
+    for (CellBounds& b : bounds_) b.margin = -1;
+    return;
+  }
+  travel_.moved += (f->eye - a.eye).length();
+  travel_.turned += std::sqrt((f->right - a.right).lengthSq() + (f->up - a.up).lengthSq() +
+                              (f->forward - a.forward).lengthSq());
 }
 
 Camera* VisibilitySystem::drawingCamera() {
@@ -339,6 +368,7 @@ void VisibilitySystem::lateStep() {
   if (cam) frustum = frustumOf(*cam, angles_);
   const Frustum* f = cam ? &frustum : nullptr;
   bool sameView = hadView_ == (f != nullptr) && (!f || frustum == lastView_);
+  if (!sameView) travelTo(f);
   hadView_ = f != nullptr;
   lastView_ = frustum;
   testMoving(f);

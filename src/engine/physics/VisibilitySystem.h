@@ -88,6 +88,19 @@ class VisibilitySystem : public EngineSystem {
     float radius = 0;
     bool stale = true;
     Answer answer = Answer::Unknown;
+    // An answer of None or All holds while the view has not travelled further than `margin`
+    // allows, from `distance` away, since the travel was `moved` and `turned` (see ViewTravel).
+    float margin = -1;   // m
+    float distance = 0;  // m, the patch's centre from the eye
+    double moved = 0, turned = 0;
+  };
+  // How far the view has travelled: every plane of the frustum is fixed in the camera's frame, so a
+  // point `d` metres from the eye comes no nearer to any plane than moved + turned × d (turned bounds
+  // how far each axis of the camera swung, as a chord). Anything else changed, and answers are
+  // worked out again.
+  struct ViewTravel {
+    double moved = 0;   // m, the eye's path
+    double turned = 0;  // the axes' swing
   };
 
   // Walks the scene for renderers and cameras when its components changed.
@@ -109,6 +122,8 @@ class VisibilitySystem : public EngineSystem {
   void testMoving(const Frustum* f);
   void testCells(const Frustum* f, bool sameView);
   void refreshBounds(size_t cell);
+  // Adds the view's travel since the last frame (answers kept by margin rest on it).
+  void travelTo(const Frustum* f);
 
   Engine& engine_;
   std::vector<Entry> entries_;  // by slot
@@ -123,6 +138,7 @@ class VisibilitySystem : public EngineSystem {
   FrustumAngles angles_;
   Frustum lastView_;
   bool hadView_ = false;
+  ViewTravel travel_;
   // Reused every frame.
   std::vector<uint32_t> notes_;
   std::vector<uint32_t> changed_;
