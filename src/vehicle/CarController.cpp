@@ -337,7 +337,8 @@ void CarController::physicsSubstep(float h) {
   btRigidBody* b = body_ ? body_->bulletBody() : nullptr;
   if (!b || !tuningOk_ || b->getActivationState() == ISLAND_SLEEPING) return;
   carparts::CarRig car = rig();
-  carparts::WheelContext wc{*physics_, physics_->layers().mask(object().layer()), body_, body_->centerOfMass};
+  carparts::WheelContext wc{*physics_, physics_->layers().mask(object().layer()), body_, body_->centerOfMass,
+                            &rayNeighbourhood_};
   state_.grounded = carparts::castRays(car, *b, wc);
   carparts::adjustTorques(car, sleeping);
   carparts::antiRoll(car);

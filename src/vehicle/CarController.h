@@ -114,6 +114,7 @@ class CarController : public Component, public PhysicsStepListener {
   PhysicsWorld* physics_ = nullptr;
   std::array<WheelCollider*, 4> wheels_{};
   std::array<carparts::WheelSim, 4> sim_{};
+  RayNeighbourhood rayNeighbourhood_;  // the wheels' rays share one walk of the broadphase
   carparts::CarState state_;
   DriveInput driverInput_;
   std::optional<DriveInput> heldInput_;

@@ -19,6 +19,7 @@ namespace zv {
 
 class PhysicsWorld;
 class RigidBody;
+struct RayNeighbourhood;
 
 namespace carparts {
 
@@ -105,7 +106,8 @@ struct WheelContext {
   PhysicsWorld& physics;
   uint32_t layerMask;
   const RigidBody* self;
-  Vec3 centerOfMass;  // the body's, in its own frame, m
+  Vec3 centerOfMass;                 // the body's, in its own frame, m
+  RayNeighbourhood* near = nullptr;  // kept by the car for its rays' shared walk, or none
 };
 // Casts the four suspension rays; returns how many wheels touch the ground.
 int castRays(CarRig& car, btRigidBody& body, const WheelContext& c);

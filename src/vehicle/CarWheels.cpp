@@ -9,6 +9,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/physics/PhysicsWorld.h"
@@ -57,14 +58,29 @@ int castRays(CarRig& car, btRigidBody& body, const WheelContext& c) {
   RayOptions options;
   options.layerMask = c.layerMask;
   options.ignore = c.self;
+  // The four rays share one walk of the broadphase: gathered around them all, then each cast.
+  std::array<Vec3, 4> from;
+  std::array<float, 4> length;
+  Vec3 lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};
+  for (size_t i = 0; i < 4; ++i) {
+    const WheelCollider& tune = *car.tuning[i];
+    float reach = std::max(0.0f, tune.suspensionDistance) + tune.radius;
+    from[i] = vec(t * bt(car.wheels[i].attach) + up * kRayLift);
+    length[i] = reach + kRayLift;
+    for (Vec3 p : {from[i], from[i] - vec(up) * length[i]}) {
+      lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+      hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+    }
+  }
+  if (c.near) c.physics.gatherNear(lo, hi, *c.near);
   int grounded = 0;
   for (size_t i = 0; i < 4; ++i) {
     const WheelCollider& tune = *car.tuning[i];
     WheelSim& w = car.wheels[i];
     float travel = std::max(0.0f, tune.suspensionDistance);
     float reach = travel + tune.radius;
-    btVector3 top = t * bt(w.attach);
-    auto hit = c.physics.raycast(vec(top + up * kRayLift), vec(-up), reach + kRayLift, options);
+    auto hit = c.near ? c.physics.raycast(*c.near, from[i], vec(-up), length[i], options)
+                      : c.physics.raycast(from[i], vec(-up), length[i], options);
     if (!hit) {
       w.state.hit = WheelHit{};
       w.state.compression = 0;

@@ -59,9 +59,15 @@ void RouteDriver::start() {
 void RouteDriver::rebuildPath() {
   // Game code may move the markers, so the path is checked every step; it is made again only when a
   // marker moved (its world transform was worked out anew), came or went, or the loop flag changed.
-  bool same = pathLoop_ == loop && static_cast<int>(pathFrom_.size()) == count();
-  for (int i = 0; same && i < count(); ++i) {
-    const GameObject* m = marker(i);
+  const int n = count();
+  // Markers in order, without marker()'s wrap-around (every step, for every car).
+  auto at = [&](int i) -> GameObject* {
+    return !markers.empty() ? markers[static_cast<size_t>(i)].get()
+                            : route->children()[static_cast<size_t>(i)];
+  };
+  bool same = pathLoop_ == loop && static_cast<int>(pathFrom_.size()) == n;
+  for (int i = 0; same && i < n; ++i) {
+    const GameObject* m = at(i);
     same = pathFrom_[static_cast<size_t>(i)] == std::pair{m, m ? m->worldVersion() : 0u};
   }
   if (same) return;
@@ -69,8 +75,8 @@ void RouteDriver::rebuildPath() {
   pathFrom_.clear();
   path_.clear();
   path_.setLoop(loop);
-  for (int i = 0; i < count(); ++i) {
-    GameObject* m = marker(i);
+  for (int i = 0; i < n; ++i) {
+    GameObject* m = at(i);
     pathFrom_.emplace_back(m, m ? m->worldVersion() : 0u);
     if (m) path_.add(driver::flat(m->position()));
   }

@@ -25,9 +25,12 @@ bool VehicleSettings::selectPreset(std::string_view name) {
 }
 
 CarController* VehicleSettings::playerCar() const {
+  // The answer rests on the tagged objects (shown, and what they hang from) and on which objects
+  // have a car: it is kept while neither changed.
   World& w = engine_.world();
-  if (playerLookup_ == w.lookupGeneration()) return player_.get();
-  playerLookup_ = w.lookupGeneration();
+  if (playerTags_ == w.tagGeneration() && playerComponents_ == w.componentGeneration()) return player_.get();
+  playerTags_ = w.tagGeneration();
+  playerComponents_ = w.componentGeneration();
   player_ = {};
   // The tag may sit on the car or on its colliders below it.
   for (auto* o : w.findWithTag("Player"))

@@ -45,7 +45,7 @@ class VehicleSettings : public EngineSystem {
   Engine& engine_;
   int selected_ = -1;
   mutable Ref<CarController> player_;
-  mutable uint64_t playerLookup_ = ~uint64_t{0};
+  mutable uint64_t playerTags_ = ~uint64_t{0}, playerComponents_ = ~uint64_t{0};
 };
 
 }  // namespace zv

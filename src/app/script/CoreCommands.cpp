@@ -201,7 +201,10 @@ void ScriptRunner::registerCoreCommands() {
     Target holder;
     if (auto err = r.targets().resolve(w[0].substr(0, dot), holder); !err.empty()) return err;
     if (!holder.component) return "\"" + w[0] + "\" has no component";
-    return t.field->set(*holder.component, v);
+    std::string err = t.field->set(*holder.component, v);
+    // Systems that keep values made from the object (the visibility pass) look at it again.
+    if (err.empty()) holder.component->object().noteWatchedChange();
+    return err;
   });
   addCommand("key", [](ScriptRunner& r, const Words& w) -> std::string {
     if (w.size() != 2 || (w[1] != "down" && w[1] != "up")) return "key needs NAME down|up";

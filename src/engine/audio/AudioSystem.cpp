@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <typeinfo>
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -258,17 +259,25 @@ double AudioSystem::timeOf(VoiceId voice) {
 }
 
 Ref<Camera> AudioSystem::findCamera() const {
-  Ref<Camera> best;
-  int bestDepth = INT_MIN;
-  for (const auto& o : engine_.world().objects()) {
-    if (!o->activeInHierarchy()) continue;
-    auto* c = o->getComponent<Camera>();
-    if (c && c->enabled() && c->depth > bestDepth) {
-      bestDepth = c->depth;
-      best = o->getRef<Camera>();
-    }
+  const World& world = engine_.world();
+  if (camerasGeneration_ != world.componentGeneration()) {
+    camerasGeneration_ = world.componentGeneration();
+    cameras_.clear();
+    for (const auto& o : world.objects())
+      for (const auto& c : o->components())
+        if (typeid(*c) == typeid(Camera)) {
+          cameras_.push_back(static_cast<Camera*>(c.get()));
+          break;
+        }
   }
-  return best;
+  Camera* best = nullptr;
+  int bestDepth = INT_MIN;
+  for (Camera* c : cameras_)
+    if (c->object().activeInHierarchy() && c->enabled() && c->depth > bestDepth) {
+      bestDepth = c->depth;
+      best = c;
+    }
+  return best ? best->object().getRef<Camera>() : Ref<Camera>{};
 }
 
 void AudioSystem::updateListener() {

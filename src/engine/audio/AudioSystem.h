@@ -97,6 +97,9 @@ class AudioSystem : public EngineSystem {
   void startLateClips();
   void updateListener();
   Ref<Camera> findCamera() const;
+  // Each object's first camera, in scene order, found again when the scene's components change.
+  mutable std::vector<Camera*> cameras_;
+  mutable uint64_t camerasGeneration_ = ~uint64_t{0};
 
   static constexpr uint64_t kCameraScanFrames = 30;  // a new camera with a higher depth is heard within this
 

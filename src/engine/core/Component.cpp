@@ -15,6 +15,7 @@ World& Component::world() const {
 void Component::setEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  object_->noteWatchedChange();
   object_->world().componentEnabledChanged(*this);
 }
 

@@ -1,21 +1,29 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 
 #include "engine/ui/Widgets.h"
 
 namespace zv {
 
+namespace {
+uint64_t nextSerial() {
+  static std::atomic<uint64_t> serial{0};
+  return ++serial;
+}
+}  // namespace
+
 Engine::Engine(std::unique_ptr<ProgressStore> store, std::string assetsDir)
-    : store_(std::move(store)), assetsDir_(std::move(assetsDir)), scenes_(*this) {
+    : store_(std::move(store)), assetsDir_(std::move(assetsDir)), serial_(nextSerial()), scenes_(*this) {
   registerUiClasses(registry_);
   registerGraphicsClasses(registry_);
   world_ = std::make_unique<World>(*this, registry_);
 }
 
 Engine::Engine(const StoreFactory& makeStore, std::string assetsDir)
-    : assetsDir_(std::move(assetsDir)), scenes_(*this) {
+    : assetsDir_(std::move(assetsDir)), serial_(nextSerial()), scenes_(*this) {
   store_ = makeStore(log_);
   registerUiClasses(registry_);
   registerGraphicsClasses(registry_);

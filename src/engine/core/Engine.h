@@ -64,12 +64,25 @@ class Engine {
   void seed(uint32_t s) { random_.seed(s); }
   const std::string& assetsDir() const { return assetsDir_; }
 
-  // Systems are owned by the engine and looked up by type.
+  // Systems are owned by the engine and looked up by type. They are only ever added, so an answer
+  // holds until the next one is: components that ask every step do not cast every system again.
   template <typename T>
   T* system() const {
+    struct Last {
+      uint64_t engine = 0;  // serial_
+      size_t count = 0;
+      T* found = nullptr;
+    };
+    thread_local Last last;
+    if (last.engine == serial_ && last.count == systems_.size()) return last.found;
+    T* found = nullptr;
     for (auto& s : systems_)
-      if (auto* t = dynamic_cast<T*>(s.get())) return t;
-    return nullptr;
+      if (auto* t = dynamic_cast<T*>(s.get())) {
+        found = t;
+        break;
+      }
+    last = {serial_, systems_.size(), found};
+    return found;
   }
   template <typename T, typename... Args>
   T& addSystem(Args&&... args) {
@@ -101,6 +114,7 @@ class Engine {
   AppServices app_;
   MaterialLibrary materials_;
   std::mt19937 random_{12345};
+  uint64_t serial_;  // tells this engine from any other made in the process, before or after
   std::vector<std::unique_ptr<EngineSystem>> systems_;
   std::unique_ptr<World> world_;
   SceneManager scenes_;

@@ -20,7 +20,7 @@ std::string GameObject::path() const {
 
 void GameObject::setTag(std::string tag) {
   tag_ = std::move(tag);
-  world_->noteLookupChange();
+  world_->noteTagChange();
 }
 
 void GameObject::setActive(bool active) {
@@ -51,7 +51,10 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPosition) {
     setPosition(worldPos);
     setRotation(worldRot);
   }
-  if (adopted_ && !removed_) world_->refreshActive(*this);
+  if (adopted_ && !removed_) {
+    world_->noteTagChange();  // what a tagged object hangs from has changed
+    world_->refreshActive(*this);
+  }
 }
 
 GameObject* GameObject::child(std::string_view name) const {
@@ -71,10 +74,17 @@ GameObject* GameObject::findPath(std::string_view path) const {
   return const_cast<GameObject*>(cur);
 }
 
+// Only a clean transform is noted when it turns dirty: one that is dirty already was noted then and
+// has not been read since, and a child is never clean below a dirty parent.
 void GameObject::markWorldDirty() {
   if (worldDirty_) return;
   worldDirty_ = true;
+  noteWatchedChange();
   for (auto* c : children_) c->markWorldDirty();
+}
+
+void GameObject::noteWatchedChange() {
+  if (watchSlot_ != kUnwatched && adopted_ && !removed_) world_->noteWatchedChange(watchSlot_);
 }
 
 void GameObject::refreshWorld() const {

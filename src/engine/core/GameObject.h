@@ -88,8 +88,18 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     if (worldDirty_) refreshWorld();
     return worldVersion_;
   }
+  // Whether the world values are at hand without working them out.
+  bool worldKnown() const { return !worldDirty_; }
   void setPosition(Vec3 p);
   void setRotation(Quat q);
+
+  // The slot a watching system gave this object (see World::noteWatchedChange), or kUnwatched.
+  static constexpr uint32_t kUnwatched = ~0u;
+  uint32_t watchSlot() const { return watchSlot_; }
+  void setWatchSlot(uint32_t slot) { watchSlot_ = slot; }
+  // Tells the watcher (if any) that this object changed; the transform, the active state and the
+  // components' enabled flags do this themselves.
+  void noteWatchedChange();
   Vec3 forward() const { return rotation().rotate({0, 0, 1}); }
   Vec3 right() const { return rotation().rotate({1, 0, 0}); }
   Vec3 up() const { return rotation().rotate({0, 1, 0}); }
@@ -156,6 +166,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   mutable Vec3 worldScale_{1, 1, 1};
   mutable bool worldDirty_ = true;
   mutable uint32_t worldVersion_ = 0;
+  uint32_t watchSlot_ = kUnwatched;
   std::vector<std::shared_ptr<Component>> components_;
 };
 

@@ -35,6 +35,7 @@ void World::adopt(const std::shared_ptr<GameObject>& root, GameObject* parent) {
   }
   ++componentGeneration_;
   ++lookupGeneration_;
+  ++tagGeneration_;
   // Every object exists before the first awake, so awake can look up anything in the new subtree.
   activate(*root, root->parent_ ? root->parent_->activeInHierarchy_ : true);
 }
@@ -79,6 +80,8 @@ void World::activate(GameObject& o, bool parentActive) {
   bool now = parentActive && o.activeSelf_ && !o.removed_;
   if (now != o.activeInHierarchy_) {
     o.activeInHierarchy_ = now;
+    o.noteWatchedChange();
+    if (!o.tag_.empty()) ++tagGeneration_;
     // Index loop: a lifecycle call may add components to this object.
     for (size_t i = 0; i < o.components_.size(); ++i) {
       Component& c = *o.components_[i];
@@ -98,6 +101,14 @@ void World::activate(GameObject& o, bool parentActive) {
 void World::refreshActive(GameObject& object) {
   ++lookupGeneration_;
   activate(object, object.parent_ ? object.parent_->activeInHierarchy_ : true);
+}
+
+bool World::takeWatchedChanges(std::vector<uint32_t>& out) {
+  out.clear();
+  out.swap(watchedChanges_);
+  bool whole = !watchedChangesLost_;
+  watchedChangesLost_ = false;
+  return whole;
 }
 
 void World::componentEnabledChanged(Component& c) {
@@ -257,6 +268,7 @@ bool World::flushRemovals(double now) {
     dirtyComponents_ = false;
     ++componentGeneration_;
     ++lookupGeneration_;
+    ++tagGeneration_;
     components_.erase(
         std::remove_if(components_.begin(), components_.end(), [](Component* c) { return c->destroyed_; }),
         components_.end());

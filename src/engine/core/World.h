@@ -73,6 +73,13 @@ class World {
   // while it stays the same.
   uint64_t lookupGeneration() const { return lookupGeneration_; }
   void noteLookupChange() { ++lookupGeneration_; }
+  // The part of that a lookup by tag can see: objects with a tag shown or hidden, tags changed,
+  // objects moved to another parent, coming or going. Most shows and hides (a brake lamp) leave it.
+  uint64_t tagGeneration() const { return tagGeneration_; }
+  void noteTagChange() {
+    ++tagGeneration_;
+    ++lookupGeneration_;
+  }
   std::vector<GameObject*> roots() const;
 
   // Frame walks (Engine calls them in frame order).
@@ -84,6 +91,22 @@ class World {
   bool flushRemovals(double now);
   // Removes every object that is not persistent (scene replacement), running onDisable / onDestroy.
   void clearScene();
+
+  // Watched objects (GameObject::setWatchSlot) note their slot here when their world transform may
+  // have changed, they are shown or hidden, or one of their components is enabled or disabled, so a
+  // system that keeps values made from them (the visibility pass's bounds per patch of ground) looks
+  // again at those alone. One system watches: the visibility pass takes the notes every frame. A slot
+  // may be noted more than once. Notes nobody takes stop at kMaxWatchedChanges and the next take
+  // answers false: some were lost, so look at everything again.
+  static constexpr size_t kMaxWatchedChanges = size_t{1} << 16;
+  void noteWatchedChange(uint32_t slot) {
+    if (watchedChanges_.size() < kMaxWatchedChanges)
+      watchedChanges_.push_back(slot);
+    else
+      watchedChangesLost_ = true;
+  }
+  // Swaps the notes into `out` (emptied first); false if some were lost since the last take.
+  bool takeWatchedChanges(std::vector<uint32_t>& out);
 
   // Called by GameObject when its own active flag changes.
   void refreshActive(GameObject& object);
@@ -115,6 +138,9 @@ class World {
   uint64_t stepListsGeneration_ = ~uint64_t{0};
   std::vector<Component*> fixedSteppers_, frameSteppers_, lateSteppers_;
   uint64_t lookupGeneration_ = 0;
+  uint64_t tagGeneration_ = 0;
+  std::vector<uint32_t> watchedChanges_;
+  bool watchedChangesLost_ = false;
 };
 
 }  // namespace zv

@@ -2,6 +2,7 @@
 // What the scene asks to be drawn: mesh renderers with materials, cameras, the sun, 3D text labels
 // and the full-screen blur. These are plain components so everything runs headless; the renderer in
 // src/render draws them, and the visibility system tells components when a camera sees them.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -22,7 +23,7 @@ struct Material {
   bool transparent = false;  // glass
 };
 
-class MeshRenderer : public Component {
+class MeshRenderer final : public Component {
  public:
   // Meshes built in code: "box", "cylinder", "sphere", "plane", "wedge", "capsule", "carbody",
   // "wheel", "cone". The mesh fills `size` (metres) centred on the object.
@@ -62,11 +63,13 @@ class MeshRenderer : public Component {
   }
 
  private:
+  friend class VisibilitySystem;
   std::shared_ptr<Material> material_;
+  uint32_t visibilitySlot_ = ~0u;  // its record in the visibility pass
 };
 
 // A camera; the active camera with the highest depth draws (and decides visibility).
-class Camera : public Component {
+class Camera final : public Component {
  public:
   float fov = 60;         // vertical, degrees
   float nearClip = 0.1f;  // m

@@ -98,6 +98,9 @@ struct PhysicsImpl {
   uint32_t nextId = 1;
   uint32_t seq = 0;
   bool inSubsteps = false;
+  // Counts the times the broadphase may have changed: gathered neighbourhoods of an older count are
+  // not used.
+  uint64_t epoch = 0;
 
   std::vector<PairState> previous, current;  // sorted by key after each step
   struct Event {
@@ -115,6 +118,8 @@ struct PhysicsImpl {
   void attachCollider(Collider& c, BodyState* owner);
   void detachCollider(Collider& c);
   void placeStandalone(Collider& c);
+  void addStatic(btCollisionObject& o);
+  void removeStatic(btCollisionObject& o);
   BodyState* ownerOf(const Collider& c);
   static BodyState* stateOf(const RigidBody& rb);
   void writeBack();

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <utility>
 
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include "engine/physics/Collider.h"
@@ -132,7 +133,99 @@ void rayTest(btCollisionWorld& world, const btVector3& from, const btVector3& to
   FastRayTest walk(from, to, cb);
   world.getBroadphase()->rayTest(from, to, walk);
 }
+
+// A gathered box is this much wider than asked, and a ray may come this near its edge: the slab
+// test's rounding cannot reach a leaf that far out.
+constexpr float kGatherPad = 0.5f;  // m
+constexpr float kRayRoom = 0.25f;   // m
+
+// The leaves of one broadphase tree whose boxes meet `box`, depth first with the second child
+// first: the order in which Bullet's ray walk (btDbvt::rayTestInternal) meets them.
+void gatherLeaves(const btDbvt& tree, const btDbvtVolume& box, std::vector<const btDbvtNode*>& out,
+                  std::vector<const btDbvtNode*>& stack) {
+  if (!tree.m_root) return;
+  stack.clear();
+  stack.push_back(tree.m_root);
+  while (!stack.empty()) {
+    const btDbvtNode* n = stack.back();
+    stack.pop_back();
+    if (!Intersect(n->volume, box)) continue;
+    if (n->isinternal()) {
+      stack.push_back(n->childs[0]);
+      stack.push_back(n->childs[1]);
+    } else {
+      out.push_back(n);
+    }
+  }
+}
+
+bool inside(const btVector3& p, const Vec3& lo, const Vec3& hi) {
+  return p.x() >= lo.x - kRayRoom && p.x() <= hi.x + kRayRoom && p.y() >= lo.y - kRayRoom &&
+         p.y() <= hi.y + kRayRoom && p.z() >= lo.z - kRayRoom && p.z() <= hi.z + kRayRoom;
+}
 }  // namespace
+
+namespace {
+std::optional<RayHit> hitOf(const RayCallback& cb, float maxDistance) {
+  if (!cb.hasHit()) return std::nullopt;
+  RayHit hit;
+  hit.distance = cb.m_closestHitFraction * maxDistance;
+  hit.point = fromBt(cb.m_hitPointWorld);
+  hit.normal = fromBt(cb.m_hitNormalWorld.normalized());
+  auto* p = static_cast<PhysicsProxy*>(cb.m_collisionObject->getUserPointer());
+  if (p) {
+    hit.body = p->riding ? nullptr : p->body;
+    hit.collider = p->collider;
+    if (!hit.collider && p->body) {
+      BodyState* s = PhysicsImpl::stateOf(*p->body);
+      if (s && !s->children.empty())
+        hit.collider = (cb.child >= 0 && static_cast<size_t>(cb.child) < s->children.size())
+                           ? s->children[cb.child]
+                           : s->children.front();
+    }
+    hit.object = hit.collider ? &hit.collider->object() : p->object;
+    if (p->riding) hit.body = p->body;
+  }
+  return hit;
+}
+}  // namespace
+
+void PhysicsWorld::gatherNear(Vec3 lo, Vec3 hi, RayNeighbourhood& out) const {
+  // Static geometry and bodies both live in the broadphase's two trees (moving, and still for a
+  // while); Bullet walks the moving one first.
+  auto& broadphase = impl_->broadphase;
+  out.lo = lo;
+  out.hi = hi;
+  out.epoch = impl_->epoch;
+  out.leaves.clear();
+  btVector3 pad(kGatherPad, kGatherPad, kGatherPad);
+  btDbvtVolume box = btDbvtVolume::FromMM(toBt(lo) - pad, toBt(hi) + pad);
+  static thread_local std::vector<const btDbvtNode*> stack;
+  gatherLeaves(broadphase.m_sets[0], box, out.leaves, stack);
+  gatherLeaves(broadphase.m_sets[1], box, out.leaves, stack);
+}
+
+std::optional<RayHit> PhysicsWorld::raycast(const RayNeighbourhood& near, Vec3 origin, Vec3 direction,
+                                            float maxDistance, const RayOptions& options) const {
+  Vec3 d = direction.normalized();
+  if (d.lengthSq() == 0 || !(maxDistance > 0)) return std::nullopt;
+  btVector3 from = toBt(origin), to = toBt(origin + d * maxDistance);
+  if (near.epoch != impl_->epoch || !inside(from, near.lo, near.hi) || !inside(to, near.lo, near.hi))
+    return raycastImpl(origin, direction, maxDistance, options, true);
+  RayCallback cb(from, to, options);
+  FastRayTest walk(from, to, cb);
+  // The leaves the whole walk would offer are those whose box the ray meets (their parents' boxes
+  // hold theirs), tested as that walk tests them.
+  btVector3 bounds[2];
+  for (const btDbvtNode* leaf : near.leaves) {
+    bounds[0] = leaf->volume.Mins();
+    bounds[1] = leaf->volume.Maxs();
+    btScalar tmin = 1;
+    if (btRayAabb2(from, walk.m_rayDirectionInverse, walk.m_signs, bounds, tmin, 0, walk.m_lambda_max))
+      walk.process(static_cast<const btBroadphaseProxy*>(leaf->data));
+  }
+  return hitOf(cb, maxDistance);
+}
 
 std::optional<RayHit> PhysicsWorld::raycastWithBullet(Vec3 origin, Vec3 direction, float maxDistance,
                                                       const RayOptions& options) const {
@@ -161,26 +254,7 @@ std::optional<RayHit> PhysicsWorld::raycastImpl(Vec3 origin, Vec3 direction, flo
     rayTest(impl_->world, from, to, cb);
   else
     impl_->world.rayTest(from, to, cb);
-  if (!cb.hasHit()) return std::nullopt;
-  RayHit hit;
-  hit.distance = cb.m_closestHitFraction * maxDistance;
-  hit.point = fromBt(cb.m_hitPointWorld);
-  hit.normal = fromBt(cb.m_hitNormalWorld.normalized());
-  auto* p = static_cast<PhysicsProxy*>(cb.m_collisionObject->getUserPointer());
-  if (p) {
-    hit.body = p->riding ? nullptr : p->body;
-    hit.collider = p->collider;
-    if (!hit.collider && p->body) {
-      BodyState* s = PhysicsImpl::stateOf(*p->body);
-      if (s && !s->children.empty())
-        hit.collider = (cb.child >= 0 && static_cast<size_t>(cb.child) < s->children.size())
-                           ? s->children[cb.child]
-                           : s->children.front();
-    }
-    hit.object = hit.collider ? &hit.collider->object() : p->object;
-    if (p->riding) hit.body = p->body;
-  }
-  return hit;
+  return hitOf(cb, maxDistance);
 }
 
 }  // namespace zv

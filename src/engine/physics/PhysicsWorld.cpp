@@ -173,6 +173,7 @@ void PhysicsWorld::removeBody(RigidBody& b) {
   auto& I = *impl_;
   BodyState* s = b.state_;
   if (!s) return;
+  ++I.epoch;
   for (auto* c : I.colliders)
     if (c->proxy_ && c->proxy_->ownerState == s) I.detachCollider(*c);
   if (s->inWorld) I.world.removeRigidBody(s->body.get());
@@ -185,6 +186,7 @@ void PhysicsWorld::removeBody(RigidBody& b) {
 
 void PhysicsImpl::detachCollider(Collider& c) {
   if (!c.proxy_) return;
+  ++epoch;
   PhysicsProxy& p = *c.proxy_;
   if (BodyState* s = p.ownerState; s && !c.standalone_) {
     auto it = std::find(s->children.begin(), s->children.end(), &c);
@@ -198,7 +200,10 @@ void PhysicsImpl::detachCollider(Collider& c) {
     }
   }
   if (c.standalone_) {
-    world.removeCollisionObject(c.standalone_.get());
+    if (p.riding)
+      world.removeCollisionObject(c.standalone_.get());
+    else
+      removeStatic(*c.standalone_);
     riding.erase(std::remove(riding.begin(), riding.end(), &p), riding.end());
     c.standalone_.reset();
   }
@@ -254,16 +259,40 @@ void PhysicsImpl::attachCollider(Collider& c, BodyState* owner) {
     p.riding = true;
     o->setActivationState(DISABLE_DEACTIVATION);
     riding.push_back(&p);
+    world.addCollisionObject(o.get());
   } else {
-    // Asleep, so the world does not refresh its bounding box every step.
-    o->setActivationState(ISLAND_SLEEPING);
+    addStatic(*o);
   }
-  world.addCollisionObject(o.get());
   c.standalone_ = std::move(o);
+}
+
+// Static geometry joins the broadphase only, not Bullet's list of collision objects: the world walks
+// that list several times a substep (bounding boxes, islands, kinematic state), and a level's
+// hundreds of kerb blocks and barriers would be walked for nothing. Contacts, triggers and rays all
+// find objects through the broadphase, so they meet static geometry as before. The object is left
+// as the world's walks would leave it: asleep, in no island.
+void PhysicsImpl::addStatic(btCollisionObject& o) {
+  o.setActivationState(ISLAND_SLEEPING);
+  o.setIslandTag(-1);
+  o.setCompanionId(-2);
+  btVector3 lo, hi;
+  o.getCollisionShape()->getAabb(o.getWorldTransform(), lo, hi);
+  o.setBroadphaseHandle(broadphase.createProxy(
+      lo, hi, o.getCollisionShape()->getShapeType(), &o, btBroadphaseProxy::StaticFilter,
+      btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter, &dispatcher));
+}
+
+void PhysicsImpl::removeStatic(btCollisionObject& o) {
+  btBroadphaseProxy* handle = o.getBroadphaseHandle();
+  if (!handle) return;
+  broadphase.getOverlappingPairCache()->cleanProxyFromPairs(handle, &dispatcher);
+  broadphase.destroyProxy(handle, &dispatcher);
+  o.setBroadphaseHandle(nullptr);
 }
 
 void PhysicsImpl::placeStandalone(Collider& c) {
   if (!c.standalone_) return;
+  ++epoch;
   c.standalone_->setWorldTransform(worldTransform(c.object()) * centerOffset(c, worldScale(c.object())));
   world.updateSingleAabb(c.standalone_.get());
 }
@@ -281,6 +310,7 @@ BodyState* PhysicsImpl::ownerOf(const Collider& c) {
 }
 
 void PhysicsImpl::sync() {
+  ++epoch;
   if (dirty) {
     dirty = false;
     // A moved centre of mass changes every child's place in the body.
@@ -441,7 +471,9 @@ void PhysicsWorld::fixedStep(double dt) {
     }
     for (size_t i = 0; i < ls.size(); ++i)
       if (ls[i]) ls[i]->physicsSubstep(h);
+    ++I.epoch;
     I.world.stepSimulation(h, 0, h);
+    ++I.epoch;
     I.collectPairs();
   }
   I.inSubsteps = false;
@@ -462,6 +494,7 @@ void PhysicsWorld::setKillHeight(float y) {
 void PhysicsWorld::teleported(GameObject& object) {
   auto& I = *impl_;
   I.sync();
+  ++I.epoch;
   for (auto& s : I.bodies) {
     GameObject& o = s->owner->object();
     if (!s->body || !isDescendant(&o, &object)) continue;

@@ -24,6 +24,7 @@
 #include "engine/physics/LayerMatrix.h"
 
 class btDiscreteDynamicsWorld;
+struct btDbvtNode;
 
 namespace zv {
 
@@ -41,6 +42,14 @@ struct RayHit {
   GameObject* object = nullptr;  // the collider's object (valid until the end of the frame)
   Collider* collider = nullptr;
   RigidBody* body = nullptr;  // the body the collider belongs to, or nullptr for static geometry
+};
+
+// The broadphase's objects near one box of space, for rays cast inside it one after another with
+// nothing moved in between (a car's four wheels in one substep): PhysicsWorld::gatherNear.
+struct RayNeighbourhood {
+  Vec3 lo, hi;  // m, world: the box the rays stay in
+  uint64_t epoch = ~uint64_t{0};
+  std::vector<const btDbvtNode*> leaves;  // in the order Bullet's own walk meets them
 };
 
 struct RayOptions {
@@ -72,6 +81,13 @@ class PhysicsWorld : public EngineSystem {
   std::optional<RayHit> raycast(Vec3 origin, Vec3 direction, float maxDistance,
                                 uint32_t layerMask = kAllLayers) const;
   std::optional<RayHit> raycast(Vec3 origin, Vec3 direction, float maxDistance,
+                                const RayOptions& options) const;
+  // One walk of the broadphase for several rays: gatherNear finds the objects whose boxes meet the
+  // box lo..hi, and raycast with them tests only those, in the order the whole walk would, so its
+  // answers are raycast's exactly. A ray that leaves the box, or a world stepped since the gather,
+  // is cast as usual.
+  void gatherNear(Vec3 lo, Vec3 hi, RayNeighbourhood& out) const;
+  std::optional<RayHit> raycast(const RayNeighbourhood& near, Vec3 origin, Vec3 direction, float maxDistance,
                                 const RayOptions& options) const;
   // The same ray answered by Bullet's own convex cast for boxes too: what the exact box test above
   // must agree with (tests and benchmarks compare the two).

@@ -1,6 +1,8 @@
 #include "engine/physics/VisibilitySystem.h"
 
+#include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "engine/core/Engine.h"
 #include "engine/graphics/Graphics.h"
@@ -8,63 +10,345 @@
 namespace zv {
 
 namespace {
-struct Frustum {
-  Vec3 eye, right, up, forward;
-  float nearClip, farClip;
-  bool ortho;
-  float halfW, halfH;            // ortho half extents, m
-  float cosV, sinV, cosH, sinH;  // perspective half angles
-  bool sees(Vec3 center, float radius) const {
-    Vec3 d = center - eye;
-    float z = dot(d, forward), x = dot(d, right), y = dot(d, up);
-    if (z < nearClip - radius || z > farClip + radius) return false;
-    if (ortho) return std::abs(x) <= halfW + radius && std::abs(y) <= halfH + radius;
-    // Signed distance outside each side plane through the eye.
-    if (std::abs(y) * cosV - z * sinV > radius) return false;
-    if (std::abs(x) * cosH - z * sinH > radius) return false;
-    return true;
-  }
-};
+// An answer given for a bigger sphere (a patch's, or one around a part's parent) holds for a sphere
+// inside it only if that sphere's own test, rounded as it is, gives the same; the bigger sphere is
+// padded well past the rounding of positions a few kilometres out.
+constexpr float kPad = 0.05f;  // m
 
-Frustum frustumOf(const Camera& cam) {
-  const GameObject& o = cam.object();
-  Quat r = o.rotation();
-  Frustum f;
-  f.eye = o.position();
-  f.right = r.rotate({1, 0, 0});
-  f.up = r.rotate({0, 1, 0});
-  f.forward = r.rotate({0, 0, 1});
-  f.nearClip = cam.nearClip;
-  f.farClip = cam.farClip;
-  f.ortho = cam.orthographic;
-  float aspect = Input::kReferenceWidth / Input::kReferenceHeight;
-  f.halfH = cam.orthoSize;
-  f.halfW = cam.orthoSize * aspect;
-  float v = cam.fov * 0.5f * kDegToRad;
-  float h = std::atan(std::tan(v) * aspect);
-  f.cosV = std::cos(v), f.sinV = std::sin(v), f.cosH = std::cos(h), f.sinH = std::sin(h);
-  return f;
+int32_t patchIndex(float v) {
+  if (!(std::abs(v) < 1e9f)) return 0;  // NaN or far away: any patch will do, its bounds are its own
+  return static_cast<int32_t>(std::floor(v / VisibilitySystem::kCell));
 }
 
+uint64_t patchKey(Vec3 p) {
+  return (static_cast<uint64_t>(static_cast<uint32_t>(patchIndex(p.x))) << 32) |
+         static_cast<uint32_t>(patchIndex(p.z));
+}
+
+// Meshes wider than a patch stand in a patch of their own, so they do not make their neighbours'
+// bounds as wide as themselves.
+constexpr uint64_t kOwnPatch = uint64_t{1} << 63;
+
+Vec3 times(Vec3 a, Vec3 b) {
+  return {a.x * b.x, a.y * b.y, a.z * b.z};
+}
 }  // namespace
 
-void VisibilitySystem::refreshLists() const {
+void VisibilitySystem::refreshLists() {
   const World& world = engine_.world();
   if (listsGeneration_ == world.componentGeneration()) return;
+  // The notes since the last frame name slots as the objects had them: act on them while every
+  // slot still holds the renderer it was given to.
+  takeChanges();
   listsGeneration_ = world.componentGeneration();
-  renderers_.clear();
   cameras_.clear();
-  bounds_.clear();
-  for (auto& o : world.objects())
+  for (Entry& e : entries_) e.found = false;
+  uint32_t order = 0;
+  for (auto& o : world.objects()) {
+    // An object is watched through its first renderer's slot; the others follow it.
+    uint32_t first = kNone, last = kNone;
     for (auto& c : o->components()) {
-      if (auto* r = dynamic_cast<MeshRenderer*>(c.get()))
-        renderers_.push_back(r);
-      else if (auto* cam = dynamic_cast<Camera*>(c.get()))
-        cameras_.push_back(cam);
+      Component* raw = c.get();
+      const std::type_info& type = typeid(*raw);
+      if (type == typeid(MeshRenderer)) {
+        uint32_t s = slotFor(*static_cast<MeshRenderer*>(raw));
+        Entry& e = entries_[s];
+        e.order = order++;
+        e.nextOfObject = kNone;
+        (last == kNone ? first : entries_[last].nextOfObject) = s;
+        last = s;
+      } else if (type == typeid(Camera)) {
+        cameras_.push_back(static_cast<Camera*>(raw));
+      }
     }
+    o->setWatchSlot(first == kNone ? GameObject::kUnwatched : first);
+  }
+  // The renderers not met have left the scene; their slots are not read again.
+  for (uint32_t s = 0; s < entries_.size(); ++s)
+    if (entries_[s].renderer && !entries_[s].found) drop(s);
 }
 
-Camera* VisibilitySystem::drawingCamera() const {
+uint32_t VisibilitySystem::slotFor(MeshRenderer& r) {
+  uint32_t s = r.visibilitySlot_;
+  if (s < entries_.size() && entries_[s].renderer == &r) {
+    entries_[s].found = true;
+    return s;
+  }
+  if (freeSlots_.empty()) {
+    s = static_cast<uint32_t>(entries_.size());
+    entries_.emplace_back();
+  } else {
+    s = freeSlots_.back();
+    freeSlots_.pop_back();
+  }
+  Entry& e = entries_[s];
+  e = Entry{};
+  e.renderer = &r;
+  e.object = &r.object();
+  e.found = true;
+  e.fresh = true;
+  e.seen = r.visible;
+  r.visibilitySlot_ = s;
+  fresh_.push_back(s);
+  return s;
+}
+
+void VisibilitySystem::drop(uint32_t s) {
+  Entry& e = entries_[s];
+  e.fresh = false;
+  leave(s);
+  uint32_t last = moving_.back();
+  moving_[e.place] = last;
+  entries_[last].place = e.place;
+  moving_.pop_back();
+  e = Entry{};
+  freeSlots_.push_back(s);
+}
+
+// Everything new stands where it is found: what moves says so from the next frame on.
+void VisibilitySystem::placeFresh() {
+  for (uint32_t s : fresh_) {
+    Entry& e = entries_[s];
+    if (!e.renderer || !e.fresh) continue;
+    e.fresh = false;
+    readFlags(s);
+    if (e.live) {
+      measure(s);
+      join(s);
+    } else {
+      see(s, false);
+    }
+  }
+  fresh_.clear();
+}
+
+void VisibilitySystem::takeChanges() {
+  if (!engine_.world().takeWatchedChanges(notes_)) {
+    for (uint32_t s = 0; s < entries_.size(); ++s)
+      if (entries_[s].renderer) leave(s);
+    return;
+  }
+  for (uint32_t slot : notes_)
+    for (uint32_t s = slot; s < entries_.size() && entries_[s].renderer; s = entries_[s].nextOfObject)
+      leave(s);
+}
+
+void VisibilitySystem::readFlags(uint32_t s) {
+  Entry& e = entries_[s];
+  const MeshRenderer& r = *e.renderer;
+  e.live = r.enabled() && !r.destroyed() && e.object->activeInHierarchy();
+  e.stale = false;
+  if (!(e.size == r.size)) {
+    e.size = r.size;
+    e.version = ~0u;
+  }
+}
+
+void VisibilitySystem::measure(uint32_t s) {
+  Entry& e = entries_[s];
+  const GameObject& o = *e.object;
+  if (e.version != o.worldVersion()) {
+    e.version = o.worldVersion();
+    e.radius = 0.5f * times(e.size, o.lossyScale()).length();
+  }
+  e.center = o.position();
+}
+
+Frustum::Seen VisibilitySystem::roughly(uint32_t s, const Frustum& f) {
+  const Entry& e = entries_[s];
+  const GameObject* o = e.object;
+  if (o->worldKnown()) return Frustum::Seen::Partly;  // its own place costs nothing to read
+  // A child stands at its parent's place plus its local position, scaled by the parent's own scale
+  // and turned: that far from the parent whatever the turn. Its scale is its own times the parents'.
+  float reach = 0;
+  Vec3 scale{1, 1, 1};
+  for (; !o->worldKnown(); o = o->parent()) {
+    const GameObject* p = o->parent();
+    if (!p) return Frustum::Seen::Partly;
+    reach += times(o->localPosition(), p->localScale()).length();
+    scale = times(scale, o->localScale());
+  }
+  float radius = 0.5f * times(times(e.size, scale), o->lossyScale()).length() + reach + kPad;
+  if (o != roughParent_) {
+    roughParent_ = o;
+    roughReach_ = f.reach(f.local(o->position()));
+  }
+  if (radius < roughReach_.out) return Frustum::Seen::No;
+  return radius <= roughReach_.in ? Frustum::Seen::Wholly : Frustum::Seen::Partly;
+}
+
+void VisibilitySystem::join(uint32_t s) {
+  Entry& e = entries_[s];
+  uint64_t key = e.radius > kCell ? kOwnPatch | s : patchKey(e.center);
+  auto [it, made] = cellAt_.try_emplace(key, static_cast<int32_t>(cells_.size()));
+  if (made) {
+    cells_.emplace_back();
+    bounds_.emplace_back();
+  }
+  Cell& c = cells_[static_cast<size_t>(it->second)];
+  e.cell = it->second;
+  e.place = static_cast<uint32_t>(c.members.size());
+  c.members.push_back(s);
+  c.centers.push_back(e.center);
+  c.radii.push_back(e.radius);
+  c.seen.push_back(e.seen);
+  bounds_[static_cast<size_t>(e.cell)].stale = true;
+}
+
+void VisibilitySystem::leave(uint32_t s) {
+  Entry& e = entries_[s];
+  if (e.fresh) return;  // placed from scratch this frame
+  e.quiet = 0;
+  e.stale = true;
+  if (e.cell != kNoCell) {
+    Cell& c = cells_[static_cast<size_t>(e.cell)];
+    uint32_t last = c.members.back();
+    c.members[e.place] = last;
+    c.centers[e.place] = c.centers.back();
+    c.radii[e.place] = c.radii.back();
+    c.seen[e.place] = c.seen.back();
+    entries_[last].place = e.place;
+    c.members.pop_back();
+    c.centers.pop_back();
+    c.radii.pop_back();
+    c.seen.pop_back();
+    bounds_[static_cast<size_t>(e.cell)].stale = true;
+    e.cell = kNoCell;
+  }
+  if (!e.moving) {
+    e.moving = true;
+    e.place = static_cast<uint32_t>(moving_.size());
+    moving_.push_back(s);
+  }
+}
+
+void VisibilitySystem::see(uint32_t s, bool seen) {
+  Entry& e = entries_[s];
+  if (e.seen == seen) return;
+  e.seen = seen;
+  e.renderer->visible = seen;
+  changed_.push_back(s);
+}
+
+void VisibilitySystem::testMoving(const Frustum* f) {
+  roughParent_ = nullptr;
+  for (size_t k = 0; k < moving_.size();) {
+    uint32_t s = moving_[k];
+    Entry& e = entries_[s];
+    if (e.stale) {
+      readFlags(s);
+      e.seen = e.renderer->visible;
+    }
+    bool seen = false;
+    if (e.live && f) {
+      Frustum::Seen rough = roughly(s, *f);
+      if (rough == Frustum::Seen::Partly) {
+        measure(s);
+        seen = f->sees(e.center, e.radius);
+      } else {
+        seen = rough == Frustum::Seen::Wholly;
+      }
+    }
+    see(s, seen);
+    if (++e.quiet < kSettleFrames) {
+      ++k;
+      continue;
+    }
+    // A place nobody worked out since it last moved may have changed again unnoticed (a dirty
+    // transform tells nothing more): work it out, so that the next move is told, and wait again.
+    if (e.live && !e.object->worldKnown()) {
+      e.quiet = 0;
+      measure(s);
+      ++k;
+      continue;
+    }
+    // Settled: into its patch, or out of every list while it does not count.
+    e.moving = false;
+    uint32_t last = moving_.back();
+    moving_[k] = last;
+    entries_[last].place = static_cast<uint32_t>(k);
+    moving_.pop_back();
+    if (e.live) {
+      measure(s);
+      join(s);
+    }
+  }
+}
+
+void VisibilitySystem::refreshBounds(size_t i) {
+  const Cell& c = cells_[i];
+  Vec3 lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};
+  for (size_t k = 0; k < c.members.size(); ++k) {
+    Vec3 p = c.centers[k];
+    float r = c.radii[k];
+    lo = {std::min(lo.x, p.x - r), std::min(lo.y, p.y - r), std::min(lo.z, p.z - r)};
+    hi = {std::max(hi.x, p.x + r), std::max(hi.y, p.y + r), std::max(hi.z, p.z + r)};
+  }
+  CellBounds& b = bounds_[i];
+  b.center = (lo + hi) * 0.5f;
+  b.radius = 0.5f * (hi - lo).length() + kPad;
+  b.stale = false;
+  b.answer = Answer::Unknown;
+  b.margin = -1;
+}
+
+void VisibilitySystem::testCells(const Frustum* f, bool sameView) {
+  for (size_t i = 0; i < bounds_.size(); ++i) {
+    CellBounds& b = bounds_[i];
+    if (b.stale) {
+      if (cells_[i].members.empty()) continue;
+      refreshBounds(i);
+    } else if (sameView || b.answer == Answer::Unknown) {
+      continue;  // the same spheres seen from the same place, or nobody there
+    } else {
+      double moved = travel_.moved - b.moved;
+      if (moved + (travel_.turned - b.turned) * (b.distance + moved) < b.margin) continue;
+    }
+    Answer now = Answer::None;
+    b.margin = -1;
+    if (f) {
+      Frustum::Local p = f->local(b.center);
+      Frustum::Seen seen = f->classify(p, b.radius);
+      now = seen == Frustum::Seen::No       ? Answer::None
+            : seen == Frustum::Seen::Wholly ? Answer::All
+                                            : Answer::Some;
+      if (now != Answer::Some) {
+        // Room the answer has before a plane could reach the patch, less the rounding of either.
+        Frustum::Reach r = f->reach(p);
+        b.margin = (now == Answer::None ? r.out - b.radius : r.in - b.radius) - kPad;
+        b.distance = (b.center - f->eye).length();
+        b.moved = travel_.moved;
+        b.turned = travel_.turned;
+      }
+    }
+    if (now == b.answer && now != Answer::Some) continue;
+    b.answer = now;
+    Cell& c = cells_[i];
+    for (size_t k = 0; k < c.members.size(); ++k) {
+      bool seen = now == Answer::All || (now == Answer::Some && f->sees(c.centers[k], c.radii[k]));
+      if (seen == static_cast<bool>(c.seen[k])) continue;
+      c.seen[k] = seen;
+      see(c.members[k], seen);
+    }
+  }
+}
+
+void VisibilitySystem::travelTo(const Frustum* f) {
+  const Frustum& a = lastView_;
+  bool sameShape = f && hadView_ && a.nearClip == f->nearClip && a.farClip == f->farClip &&
+                   a.ortho == f->ortho && a.halfW == f->halfW && a.halfH == f->halfH && a.cosV == f->cosV &&
+                   a.sinV == f->sinV && a.cosH == f->cosH && a.sinH == f->sinH;
+  if (!sameShape) {
+    // Another camera, or another kind of view: no answer carries over.
+    for (CellBounds& b : bounds_) b.margin = -1;
+    return;
+  }
+  travel_.moved += (f->eye - a.eye).length();
+  travel_.turned += std::sqrt((f->right - a.right).lengthSq() + (f->up - a.up).lengthSq() +
+                              (f->forward - a.forward).lengthSq());
+}
+
+Camera* VisibilitySystem::drawingCamera() {
   refreshLists();
   Camera* best = nullptr;
   for (Camera* cam : cameras_) {
@@ -76,31 +360,26 @@ Camera* VisibilitySystem::drawingCamera() const {
 }
 
 void VisibilitySystem::lateStep() {
-  Camera* cam = drawingCamera();
-  Frustum f{};
-  if (cam) f = frustumOf(*cam);
   changed_.clear();
-  bounds_.resize(renderers_.size());
-  for (size_t i = 0; i < renderers_.size(); ++i) {
-    MeshRenderer* r = renderers_[i];
-    const GameObject& o = r->object();
-    bool seen = false;
-    if (cam && r->enabled() && !r->destroyed() && o.activeInHierarchy()) {
-      Bounds& b = bounds_[i];
-      if (b.version != o.worldVersion() || !(b.size == r->size)) {
-        Vec3 s = o.lossyScale();
-        Vec3 e{r->size.x * s.x, r->size.y * s.y, r->size.z * s.z};
-        b = {o.worldVersion(), r->size, 0.5f * e.length()};
-      }
-      seen = f.sees(o.position(), b.radius);
-    }
-    if (seen != r->visible) {
-      r->visible = seen;
-      changed_.push_back(r);
-    }
-  }
-  // Told after the walk: handlers may show, hide or make objects.
-  for (auto* r : changed_) {
+  Camera* cam = drawingCamera();
+  placeFresh();
+  takeChanges();
+  Frustum frustum;
+  if (cam) frustum = frustumOf(*cam, angles_);
+  const Frustum* f = cam ? &frustum : nullptr;
+  bool sameView = hadView_ == (f != nullptr) && (!f || frustum == lastView_);
+  if (!sameView) travelTo(f);
+  hadView_ = f != nullptr;
+  lastView_ = frustum;
+  testMoving(f);
+  testCells(f, sameView);
+  // Told after the walk, in scene order: handlers may show, hide, move or make objects (and so
+  // remake the lists).
+  std::sort(changed_.begin(), changed_.end(),
+            [&](uint32_t a, uint32_t b) { return entries_[a].order < entries_[b].order; });
+  told_.clear();
+  for (uint32_t s : changed_) told_.push_back(entries_[s].renderer);
+  for (MeshRenderer* r : told_) {
     GameObject& o = r->object();
     const auto& comps = o.components();
     for (size_t k = 0; k < comps.size(); ++k) {

@@ -1,45 +1,151 @@
 #pragma once
 // Camera visibility: after every lateUpdate, the drawing camera (the active camera with the highest
-// depth) tests each shown MeshRenderer's bounds against its view frustum. When a renderer's `visible`
-// changes, onBecameVisible / onBecameInvisible runs on every component of that object. With no camera
-// nothing is visible. Runs headless, with the 1920 × 1080 reference screen's aspect ratio.
+// depth) tests each shown MeshRenderer's bounding sphere (its size, scaled, around its object's
+// position) against its view frustum. When a renderer's `visible` changes, onBecameVisible /
+// onBecameInvisible runs on every component of that object, in the order of the renderers in the
+// scene. With no camera nothing is visible. Runs headless, with the 1920 × 1080 reference screen's
+// aspect ratio.
+//
+// The answers are those of testing every renderer every frame; the work is not:
+// - Most of a level never moves, and a frame would otherwise read every renderer and its object (a
+//   few thousand scattered in memory) to learn that. Renderers that stand still are kept per patch
+//   of ground (kCell), with the bounds of the patch's spheres: a frame tests the patches, and only
+//   the renderers of a patch that lies across the frustum's edge, or whose answer changed, are
+//   tested one by one. While the camera and the patch stay as they were, nothing is tested.
+// - The world tells which objects moved, were shown or hidden, or had a component enabled or
+//   disabled (World::noteWatchedChange): their renderers leave their patch and are tested one by one
+//   every frame until they have stood still for kSettleFrames, then join the patch where they are.
+// - A moving part whose own place nobody has worked out since it moved (a car's wheel or lamp:
+//   headless, nothing else reads it) is first tested with a sphere around the nearest of its parents
+//   whose place is known (the car's body, placed by the physics step), wide enough to hold the part
+//   wherever it is below that parent. Only when that answer is not clear is the part's place worked
+//   out.
+// - The renderers and cameras are found again only when the scene's components change, and each
+//   renderer keeps its record (MeshRenderer::visibilitySlot_) through such a change.
+// A renderer's `size` is read when it joins the scene, moves, is shown or is enabled; `visible` is
+// this pass's to write.
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Math.h"
+#include "engine/physics/Frustum.h"
 
 namespace zv {
 
 class Engine;
 class Camera;
 class MeshRenderer;
+class GameObject;
 
 class VisibilitySystem : public EngineSystem {
  public:
+  static constexpr float kCell = 40;        // m: side of a patch of ground
+  static constexpr int kSettleFrames = 30;  // frames a moved renderer is tested alone
+
   explicit VisibilitySystem(Engine& engine) : engine_(engine) {}
   void lateStep() override;
 
   // The camera that draws, or nullptr.
-  Camera* drawingCamera() const;
+  Camera* drawingCamera();
 
  private:
-  // Renderers and cameras in scene order, found once per change of the scene's components rather
-  // than by casting every component every frame.
-  void refreshLists() const;
+  static constexpr uint32_t kNone = ~0u;
+  static constexpr int32_t kNoCell = -1;
+  enum class Answer : uint8_t { Unknown, None, All, Some };  // how many of a patch's renderers are seen
+
+  // One per renderer, at the slot the renderer keeps; a slot with no renderer is free.
+  struct Entry {
+    MeshRenderer* renderer = nullptr;
+    GameObject* object = nullptr;  // the renderer's
+    Vec3 center;                   // m, world
+    float radius = 0;
+    uint32_t version = ~0u;         // the object's world version the radius was made for
+    Vec3 size;                      // as last read
+    uint32_t order = 0;             // place among the renderers in scene order
+    uint32_t nextOfObject = kNone;  // the slot of the object's next renderer
+    int32_t cell = kNoCell;         // the patch it stands in
+    uint32_t place = 0;             // its index among the patch's members, or in moving_
+    uint16_t quiet = 0;             // frames since it was last told to have changed
+    bool moving = false;            // in moving_
+    bool seen = false;              // as last written to the renderer's `visible`
+    bool live = false;              // enabled, shown and not removed, as read at the last change
+    bool stale = true;              // told to have changed since `live` and `size` were read
+    bool found = false;             // met in the latest walk of the scene
+    bool fresh = false;             // new, to be placed by the coming lateStep
+  };
+  // The renderers standing in one patch, their spheres and answers side by side for the frame's walk.
+  struct Cell {
+    std::vector<uint32_t> members;  // slots
+    std::vector<Vec3> centers;
+    std::vector<float> radii;
+    std::vector<uint8_t> seen;  // each member's Entry::seen
+  };
+  // What a frame reads of every patch, apart from the members.
+  struct CellBounds {
+    Vec3 center;  // bounding sphere of the members' spheres, m
+    float radius = 0;
+    bool stale = true;
+    Answer answer = Answer::Unknown;
+    // An answer of None or All holds while the view has not travelled further than `margin`
+    // allows, from `distance` away, since the travel was `moved` and `turned` (see ViewTravel).
+    float margin = -1;   // m
+    float distance = 0;  // m, the patch's centre from the eye
+    double moved = 0, turned = 0;
+  };
+  // How far the view has travelled: every plane of the frustum is fixed in the camera's frame, so a
+  // point `d` metres from the eye comes no nearer to any plane than moved + turned × d (turned bounds
+  // how far each axis of the camera swung, as a chord). Anything else changed, and answers are
+  // worked out again.
+  struct ViewTravel {
+    double moved = 0;   // m, the eye's path
+    double turned = 0;  // the axes' swing
+  };
+
+  // Walks the scene for renderers and cameras when its components changed.
+  void refreshLists();
+  uint32_t slotFor(MeshRenderer& r);
+  void drop(uint32_t slot);
+  void placeFresh();
+  void takeChanges();
+  // Reads what a change may have changed: whether the renderer counts (enabled, shown, not
+  // removed) and its size.
+  void readFlags(uint32_t slot);
+  // Refreshes the renderer's sphere from its object's world transform.
+  void measure(uint32_t slot);
+  // Answers a moving renderer from around the nearest parent whose place is known; Partly if unsure.
+  Frustum::Seen roughly(uint32_t slot, const Frustum& f);
+  void join(uint32_t slot);   // into the patch where it stands
+  void leave(uint32_t slot);  // out of its patch into moving_
+  void see(uint32_t slot, bool seen);
+  void testMoving(const Frustum* f);
+  void testCells(const Frustum* f, bool sameView);
+  void refreshBounds(size_t cell);
+  // Adds the view's travel since the last frame (answers kept by margin rest on it).
+  void travelTo(const Frustum* f);
 
   Engine& engine_;
-  // A renderer's bounding sphere radius, kept while its object's transform and its size stay.
-  struct Bounds {
-    uint32_t version = ~0u;
-    Vec3 size;
-    float radius = 0;
-  };
-  mutable std::vector<MeshRenderer*> renderers_;
-  mutable std::vector<Bounds> bounds_;  // one per renderer
-  mutable std::vector<Camera*> cameras_;
-  mutable uint64_t listsGeneration_ = ~uint64_t{0};
-  std::vector<MeshRenderer*> changed_;  // reused every frame
+  std::vector<Entry> entries_;  // by slot
+  std::vector<uint32_t> freeSlots_;
+  std::vector<uint32_t> fresh_;
+  std::vector<Camera*> cameras_;
+  uint64_t listsGeneration_ = ~uint64_t{0};
+  std::vector<Cell> cells_;
+  std::vector<CellBounds> bounds_;                // by cell
+  std::unordered_map<uint64_t, int32_t> cellAt_;  // patch key → index in cells_
+  std::vector<uint32_t> moving_;                  // slots tested alone
+  FrustumAngles angles_;
+  Frustum lastView_;
+  bool hadView_ = false;
+  ViewTravel travel_;
+  // Reused every frame.
+  std::vector<uint32_t> notes_;
+  std::vector<uint32_t> changed_;
+  std::vector<MeshRenderer*> told_;
+  // The last parent a moving part was answered around, and the view's reach around it.
+  const GameObject* roughParent_ = nullptr;
+  Frustum::Reach roughReach_{};
 };
 
 }  // namespace zv

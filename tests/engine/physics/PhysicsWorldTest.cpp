@@ -68,6 +68,51 @@ TEST(PhysicsRay, ExactBoxTestAgreesWithBulletsCast) {
   EXPECT_GT(hits, 0);
 }
 
+// Rays sharing one gathered walk of the broadphase (a car's wheels) must answer as lone rays, ties
+// between boxes whose tops lie level included (which one wins is the walk's order), over bodies,
+// triggers, a masked layer and the car itself; rays that leave the gathered box, or come after a
+// step, are cast as usual.
+TEST(PhysicsRay, RaysSharingAWalkAnswerAsLoneRays) {
+  PhysicsTestEngine t;
+  std::string objects;
+  for (int i = 0; i < 40; ++i)  // overlapping road pieces, tops level
+    objects += (i ? ", " : "") + std::string(R"({"name": "Piece)") + std::to_string(i) +
+               R"(", "position": [)" + std::to_string(static_cast<float>(i % 8) * 1.5f - 6) + ", 0.1, " +
+               std::to_string(static_cast<float>(i / 8) * 1.5f - 3) +
+               R"(], "components": [{"class": "BoxCollider", "size": [2, 0.2, 2]}]})";
+  ASSERT_TRUE(t.scene(scene(objects + R"(,
+    {"name": "Crate", "position": [1, 1.5, 0], "components": [{"class": "RigidBody", "mass": 50}, {"class": "BoxCollider", "size": [1, 1, 1]}]},
+    {"name": "Car", "position": [-2, 1, 1], "components": [{"class": "RigidBody", "mass": 900}, {"class": "BoxCollider", "size": [1.8, 0.8, 4]}]},
+    {"name": "Zone", "position": [3, 0.5, 2], "components": [{"class": "BoxCollider", "size": [2, 1, 2], "isTrigger": true}]},
+    {"name": "Ball", "layer": 8, "position": [-4, 0.5, -2], "components": [{"class": "SphereCollider", "radius": 0.5}]})")));
+  t.physics->sync();
+  RayOptions options;
+  options.ignore = t.get<RigidBody>("Car");
+  options.layerMask = ~(1u << 9);
+  RayNeighbourhood near;
+  int shared = 0;
+  for (int round = 0; round < 2; ++round) {
+    t.physics->gatherNear({-7, -1, -4}, {6, 3, 4}, near);
+    for (float x = -8; x <= 7; x += 0.37f)
+      for (float z = -5; z <= 5; z += 0.41f)
+        for (Vec3 dir : {Vec3{0, -1, 0}, Vec3{0.2f, -1, -0.1f}}) {
+          Vec3 from{x, 2.5f, z};
+          auto lone = t.physics->raycast(from, dir, 3, options);
+          auto walked = t.physics->raycast(near, from, dir, 3, options);
+          ASSERT_EQ(lone.has_value(), walked.has_value()) << x << " " << z;
+          shared += x > -7 && x < 6 && z > -4 && z < 4;
+          if (!lone) continue;
+          EXPECT_EQ(lone->object, walked->object) << x << " " << z;
+          EXPECT_EQ(lone->collider, walked->collider) << x << " " << z;
+          EXPECT_EQ(lone->body, walked->body) << x << " " << z;
+          EXPECT_EQ(lone->distance, walked->distance) << x << " " << z;
+          EXPECT_EQ(lone->normal, walked->normal) << x << " " << z;
+        }
+    t.seconds(0.5);  // the crate falls onto the road: the gathered walk is out of date
+  }
+  EXPECT_GT(shared, 500);
+}
+
 TEST(PhysicsContacts, BeginOncePerHit) {
   PhysicsTestEngine t;
   ASSERT_TRUE(t.scene(scene(R"(

@@ -1,0 +1,165 @@
+// The visibility pass keeps its answers per patch of ground and answers moving parts around their
+// parents, but it must say exactly what testing every renderer every frame would say. A scene of
+// still props and of cars made of nested, scaled parts drives about under a moving, turning camera;
+// parts spin and bounce, lamps are shown and hidden, renderers are enabled and disabled, a prop is
+// moved by hand and left to settle, renderers come and go. Every frame each renderer's `visible` is
+// checked against the plain test, with the transforms composed here: the check reads nothing that
+// the pass may have chosen not to work out.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/graphics/Graphics.h"
+#include "engine/physics/Frustum.h"
+#include "engine/physics/PhysicsTestKit.h"
+
+namespace zv::test {
+namespace {
+
+struct Pose {
+  Vec3 position;
+  Quat rotation;
+  Vec3 scale;
+};
+
+// The world transform as GameObject works it out, step for step, without asking the object.
+Pose poseOf(const GameObject& o) {
+  const GameObject* parent = o.parent();
+  if (!parent) return {o.localPosition(), o.localRotation(), o.localScale()};
+  Pose p = poseOf(*parent);
+  Vec3 lp = o.localPosition(), ps = parent->localScale(), ls = o.localScale();
+  Vec3 scaled{lp.x * ps.x, lp.y * ps.y, lp.z * ps.z};
+  return {p.position + p.rotation.rotate(scaled),
+          (p.rotation * o.localRotation()).normalized(),
+          {ls.x * p.scale.x, ls.y * p.scale.y, ls.z * p.scale.z}};
+}
+
+MeshRenderer& addRenderer(GameObject& o, Vec3 size) {
+  auto* r = o.addComponent<MeshRenderer>();
+  r->size = size;
+  return *r;
+}
+
+struct Car {
+  GameObject* root;
+  GameObject* pivot;  // a wheel's hub: no mesh of its own, scaled
+  GameObject* lamp;
+};
+
+struct ViewCase {
+  const char* name;
+  bool orthographic;
+  float height;  // m, the camera above the ground
+  float pitch;   // degrees, down
+};
+
+class VisibilityMatchesThePlainTest : public ::testing::TestWithParam<ViewCase> {};
+
+TEST_P(VisibilityMatchesThePlainTest, EveryFrame) {
+  const ViewCase& view = GetParam();
+  PhysicsTestEngine t;
+  ASSERT_TRUE(t.scene(R"({"name": "v", "objects": []})"));
+  World& w = t.engine.world();
+  GameObject& camObject = w.createObject("Cam");
+  auto* cam = camObject.addComponent<Camera>();
+  cam->farClip = 220;
+  cam->orthographic = view.orthographic;
+  cam->orthoSize = 40;
+
+  // Still props on a grid wider than the view, one ground wider than a patch.
+  std::vector<MeshRenderer*> props;
+  for (int i = 0; i < 400; ++i) {
+    GameObject& o = w.createObject("Prop");
+    o.setPosition({static_cast<float>(i % 20) * 17 - 160, 1, static_cast<float>(i / 20) * 17 - 160});
+    props.push_back(&addRenderer(o, {1.0f + static_cast<float>(i % 5), 2, 1.5f}));
+  }
+  addRenderer(w.createObject("Ground"), {600, 0.2f, 600});
+
+  // Cars: a scaled root, a body, a hub scaled again with its wheel below it, a lamp.
+  std::vector<Car> cars;
+  for (int i = 0; i < 6; ++i) {
+    GameObject& root = w.createObject("Car");
+    if (i % 3 == 0) root.setLocalScale({1.2f, 1.2f, 1.2f});
+    GameObject& body = w.createObject("Body", &root);
+    addRenderer(body, {1.8f, 1.2f, 4.2f});
+    addRenderer(body, {1.4f, 0.5f, 2.0f});  // its glass: two renderers on one object
+    GameObject& pivot = w.createObject("Hub", &root);
+    pivot.setLocalPosition({0.8f, -0.3f, 1.3f});
+    pivot.setLocalScale({1.5f, 1.5f, 1.5f});
+    GameObject& wheel = w.createObject("Wheel", &pivot);
+    wheel.setLocalPosition({0.1f, 0, 0});
+    addRenderer(wheel, {0.3f, 0.6f, 0.6f});
+    GameObject& lamp = w.createObject("Lamp", &root);
+    lamp.setLocalPosition({0, 0.5f, -2.1f});
+    addRenderer(lamp, {0.5f, 0.2f, 0.1f});
+    cars.push_back({&root, &pivot, &lamp});
+  }
+
+  int changes = 0, wrong = 0;
+  std::vector<char> before;
+  for (int frame = 0; frame < 900; ++frame) {
+    // From 600 to 700 the camera stands still while the rest goes on.
+    float time = static_cast<float>(std::min(frame, 600) + std::max(frame - 700, 0)) / 60;
+    float carTime = static_cast<float>(frame) / 60;
+    camObject.setPosition({60 * std::sin(time * 0.3f), view.height, 60 * std::cos(time * 0.2f) - 20});
+    camObject.setRotation(Quat::euler({view.pitch, time * 40, 0}));
+    for (size_t i = 0; i < cars.size(); ++i) {
+      float a = carTime * (0.5f + 0.1f * static_cast<float>(i)) + static_cast<float>(i);
+      Car& c = cars[i];
+      c.root->setPosition({(40 + 15 * static_cast<float>(i)) * std::cos(a), 0.5f, 50 * std::sin(a)});
+      c.root->setRotation(Quat::yaw(a * 57.3f));
+      c.pivot->setLocalPosition({0.8f, -0.3f + 0.05f * std::sin(carTime * 9), 1.3f});
+      c.pivot->setLocalRotation(Quat::euler({carTime * 700, 0, 0}));
+      if (frame % 37 == static_cast<int>(i)) c.lamp->setActive(!c.lamp->activeSelf());
+    }
+    if (frame % 53 == 0) props[static_cast<size_t>(frame % 400)]->setEnabled(frame % 106 != 0);
+    if (frame == 100) props[210]->object().setPosition({5, 1, 30});  // by hand, then left to settle
+    if (frame == 300 || frame == 620)
+      addRenderer(w.createObject("Late"), {2, 2, 2})
+          .object()
+          .setPosition({0, 1, static_cast<float>(frame / 30)});
+    if (frame == 400) w.destroy(props[211]->object());
+    if (frame == 650) props[230]->object().setPosition({0, 1, 20});  // moved under a still camera
+    if (frame == 500) camObject.setActive(false);
+    if (frame == 530) camObject.setActive(true);
+    t.frames(1);
+
+    Camera* drawing = t.engine.system<VisibilitySystem>()->drawingCamera();
+    Frustum f;
+    if (drawing) f = frustumOf(*drawing);
+    std::vector<char> now;
+    for (auto& o : w.objects())
+      for (auto& c : o->components()) {
+        auto* r = dynamic_cast<MeshRenderer*>(c.get());
+        if (!r) continue;
+        bool plain = false;
+        if (drawing && r->enabled() && !r->destroyed() && o->activeInHierarchy()) {
+          Pose p = poseOf(*o);
+          Vec3 e{r->size.x * p.scale.x, r->size.y * p.scale.y, r->size.z * p.scale.z};
+          plain = f.sees(p.position, 0.5f * e.length());
+        }
+        if (plain != r->visible && wrong++ < 5)
+          ADD_FAILURE() << "frame " << frame << ", " << o->path() << ": visible " << r->visible;
+        now.push_back(r->visible);
+      }
+    if (now.size() == before.size())
+      for (size_t i = 0; i < now.size(); ++i) changes += now[i] != before[i];
+    before = now;
+  }
+  EXPECT_EQ(wrong, 0);
+  EXPECT_GT(changes, 200) << "too little came into view and left it to test anything";
+}
+
+const ViewCase kViews[] = {
+    {"LowChase", false, 2.5f, 8},
+    {"HighLookingDown", false, 40, 50},
+    {"OverheadMap", true, 80, 90},
+};
+
+INSTANTIATE_TEST_SUITE_P(Views, VisibilityMatchesThePlainTest, ::testing::ValuesIn(kViews),
+                         [](const auto& c) { return std::string(c.param.name); });
+
+}  // namespace
+}  // namespace zv::test
