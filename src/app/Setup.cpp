@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "app/Language.h"
 #include "engine/core/JsonText.h"
 #include "engine/net/HttpClient.h"
 #include "engine/store/SqliteStore.h"
@@ -126,14 +127,6 @@ std::unique_ptr<Engine> makeEngine(const Options& options, std::unique_ptr<Progr
   if (auto* http = engine->system<HttpClient>(); http && options.headless) http->paceTo(&engine->time());
   engine->scenes().loadList();
   return engine;
-}
-
-void applyLanguage(Engine& engine, bool headless) {
-  std::string problem;
-  Language language = chooseLanguage(engine.settings().getString("language", "auto"),
-                                     LocaleVars::fromEnvironment(), !headless, problem);
-  if (!problem.empty()) engine.log().write("error", problem);
-  engine.strings().setLanguage(language);
 }
 
 bool startFirstScene(Engine& engine, const Options& options) {

@@ -30,11 +30,6 @@ void addAllSystems(Engine& engine);
 // Makes the engine with the progress store of the options (or the given one), loads settings and
 // the scene list. Does not load a scene.
 std::unique_ptr<Engine> makeEngine(const Options& options, std::unique_ptr<ProgressStore> store = nullptr);
-// Shows the language the setting "language" names ("en", "tr"); with "auto" or none, a window follows the
-// locale (LC_ALL, LC_MESSAGES, LANG) and a headless run shows English, so scripts read the same
-// everywhere. A bad value is logged and taken as "auto".
-void applyLanguage(Engine& engine, bool headless);
-
 // Loads the first scene (or options.scene) and puts it in place at once.
 bool startFirstScene(Engine& engine, const Options& options);
 

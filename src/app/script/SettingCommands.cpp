@@ -1,6 +1,6 @@
 #include "app/script/SettingCommands.h"
 
-#include "app/Setup.h"
+#include "app/Language.h"
 #include "app/script/ScriptRunner.h"
 
 namespace zv::app {
