@@ -47,6 +47,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPosition) {
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
   markWorldDirty();
+  noteSubtreeChange();
   if (keepWorldPosition) {
     setPosition(worldPos);
     setRotation(worldRot);
@@ -81,6 +82,11 @@ void GameObject::markWorldDirty() {
   worldDirty_ = true;
   noteWatchedChange();
   for (auto* c : children_) c->markWorldDirty();
+}
+
+void GameObject::noteSubtreeChange() {
+  noteWatchedChange();
+  for (auto* c : children_) c->noteSubtreeChange();
 }
 
 void GameObject::noteWatchedChange() {

@@ -55,9 +55,14 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   Vec3 localPosition() const { return localPosition_; }
   Quat localRotation() const { return localRotation_; }
   Vec3 localScale() const { return localScale_; }
+  // A watcher is told of every change of an object's place below its parent, and of every change of
+  // scale or parent below and at an object, even while its world values are not worked out: what
+  // it keeps about a part's place below its parent (the visibility pass) rests on that.
   void setLocalPosition(Vec3 p) {
+    bool wasDirty = worldDirty_;
     localPosition_ = p;
     markWorldDirty();
+    if (wasDirty) noteWatchedChange();
   }
   void setLocalRotation(Quat q) {
     localRotation_ = q.normalized();
@@ -66,6 +71,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   void setLocalScale(Vec3 s) {
     localScale_ = s;
     markWorldDirty();
+    noteSubtreeChange();
   }
   // World values are cached and recomputed only after this object or a parent moved: most of a
   // level never moves, and the renderer and the visibility pass ask for every object every frame.
@@ -144,6 +150,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   const ClassInfo& classInfoFor(const std::type_info& type) const;
   // Invariant: a dirty object's descendants are all dirty, so marking stops at the first dirty one.
   void markWorldDirty();
+  void noteSubtreeChange();
   void refreshWorld() const;
 
   World* world_;

@@ -155,20 +155,30 @@ void VisibilitySystem::measure(uint32_t s) {
 }
 
 Frustum::Seen VisibilitySystem::roughly(uint32_t s, const Frustum& f) {
-  const Entry& e = entries_[s];
-  const GameObject* o = e.object;
-  if (o->worldKnown()) return Frustum::Seen::Partly;  // its own place costs nothing to read
-  // A child stands at its parent's place plus its local position, scaled by the parent's own scale
-  // and turned: that far from the parent whatever the turn. Its scale is its own times the parents'.
-  float reach = 0;
-  Vec3 scale{1, 1, 1};
-  for (; !o->worldKnown(); o = o->parent()) {
-    const GameObject* p = o->parent();
-    if (!p) return Frustum::Seen::Partly;
-    reach += times(o->localPosition(), p->localScale()).length();
-    scale = times(scale, o->localScale());
+  Entry& e = entries_[s];
+  const GameObject* o = e.anchor;
+  float radius = e.anchorRadius;
+  if (!o || !o->worldKnown()) {
+    o = e.object;
+    if (o->worldKnown()) return Frustum::Seen::Partly;  // its own place costs nothing to read
+    // A child stands at its parent's place plus its local position, scaled by the parent's own
+    // scale and turned: that far from the parent whatever the turn. Its scale is its own times the
+    // parents'.
+    float reach = 0;
+    Vec3 scale{1, 1, 1};
+    int depth = 0;
+    for (; !o->worldKnown(); o = o->parent(), ++depth) {
+      const GameObject* p = o->parent();
+      if (!p) return Frustum::Seen::Partly;
+      reach += times(o->localPosition(), p->localScale()).length();
+      scale = times(scale, o->localScale());
+    }
+    radius = 0.5f * times(times(e.size, scale), o->lossyScale()).length() + reach + kPad;
+    if (depth == 1) {
+      e.anchor = o;
+      e.anchorRadius = radius;
+    }
   }
-  float radius = 0.5f * times(times(e.size, scale), o->lossyScale()).length() + reach + kPad;
   if (o != roughParent_) {
     roughParent_ = o;
     roughReach_ = f.reach(f.local(o->position()));
@@ -200,6 +210,7 @@ void VisibilitySystem::leave(uint32_t s) {
   if (e.fresh) return;  // placed from scratch this frame
   e.quiet = 0;
   e.stale = true;
+  e.anchor = nullptr;
   if (e.cell != kNoCell) {
     Cell& c = cells_[static_cast<size_t>(e.cell)];
     uint32_t last = c.members.back();

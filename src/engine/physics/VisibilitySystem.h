@@ -74,6 +74,10 @@ class VisibilitySystem : public EngineSystem {
     bool stale = true;              // told to have changed since `live` and `size` were read
     bool found = false;             // met in the latest walk of the scene
     bool fresh = false;             // new, to be placed by the coming lateStep
+    // A moving part straight below a parent: the parent, and the radius around it that holds the
+    // part, kept until either is told to have changed (GameObject::setLocalPosition).
+    const GameObject* anchor = nullptr;
+    float anchorRadius = 0;  // m
   };
   // The renderers standing in one patch, their spheres and answers side by side for the frame's walk.
   struct Cell {

@@ -1,10 +1,10 @@
 // The visibility pass keeps its answers per patch of ground and answers moving parts around their
 // parents, but it must say exactly what testing every renderer every frame would say. A scene of
 // still props and of cars made of nested, scaled parts drives about under a moving, turning camera;
-// parts spin and bounce, lamps are shown and hidden, renderers are enabled and disabled, a prop is
-// moved by hand and left to settle, renderers come and go. Every frame each renderer's `visible` is
-// checked against the plain test, with the transforms composed here: the check reads nothing that
-// the pass may have chosen not to work out.
+// parts spin, bounce and swing, lamps are shown and hidden, cars grow, renderers are enabled and
+// disabled, a prop is moved by hand and left to settle, renderers come and go. Every frame each renderer's
+// `visible` is checked against the plain test, with the transforms composed here: the check reads nothing
+// that the pass may have chosen not to work out.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -110,9 +110,12 @@ TEST_P(VisibilityMatchesThePlainTest, EveryFrame) {
       Car& c = cars[i];
       c.root->setPosition({(40 + 15 * static_cast<float>(i)) * std::cos(a), 0.5f, 50 * std::sin(a)});
       c.root->setRotation(Quat::yaw(a * 57.3f));
+      c.root->position();  // read, as the physics step reads a body it placed
       c.pivot->setLocalPosition({0.8f, -0.3f + 0.05f * std::sin(carTime * 9), 1.3f});
       c.pivot->setLocalRotation(Quat::euler({carTime * 700, 0, 0}));
+      c.lamp->setLocalPosition({6 * std::sin(carTime * 3), 0.5f, -2.1f});  // swings far out to the side
       if (frame % 37 == static_cast<int>(i)) c.lamp->setActive(!c.lamp->activeSelf());
+      if (frame == 450 + static_cast<int>(i)) c.root->setLocalScale({3, 3, 3});
     }
     if (frame % 53 == 0) props[static_cast<size_t>(frame % 400)]->setEnabled(frame % 106 != 0);
     if (frame == 100) props[210]->object().setPosition({5, 1, 30});  // by hand, then left to settle
