@@ -6,10 +6,9 @@
 #include <vector>
 
 #include "app/GlContext.h"
+#include "helpers/OffscreenView.h"
 #include "helpers/TestEngine.h"
 #include "render/MeshData.h"
-#include "render/RenderTarget.h"
-#include "render/Renderer.h"
 #include "render/StaticBatcher.h"
 
 namespace zv::render {
@@ -30,15 +29,12 @@ TEST(StaticBatching, SamePictureInFewerDrawCallsAndAMovedBoxIsSeenWhereItWent) {
     {"name": "Ground", "components": [{"class": "MeshRenderer", "mesh": "plane", "size": [100, 0.01, 100], "color": [0.3, 0.5, 0.3, 1]}]})" +
                       boxes + "]}"));
   t.frames(1);
-  Renderer renderer(t.engine.log(), t.engine.assetsDir());
-  ASSERT_EQ(renderer.init(), "");
-  RenderTarget target;
-  const int w = 320, h = 180;
-  ASSERT_TRUE(target.ensure(w, h, true));
+  test::OffscreenView view(t.engine);
+  ASSERT_EQ(view.open(), "");
+  const int w = view.w, h = view.h;
   auto draw = [&](std::vector<uint8_t>& pixels) {
-    renderer.render(t.engine, w, h, target.fbo());
-    readPixels(target.fbo(), w, h, pixels);
-    return renderer.drawCalls();
+    view.draw(pixels);
+    return view.renderer.drawCalls();
   };
   std::vector<uint8_t> single, batched, moved;
   int singleCalls = draw(single);
@@ -102,19 +98,16 @@ TEST(StaticBatching, FarPatchDrawsFewerTrianglesForTheSamePicture) {
       {"name": "Sun", "rotation": [50, 30, 0], "components": [{"class": "Light", "shadows": false}]})" +
                         trees + "]}"));
     t.frames(1);
-    Renderer renderer(t.engine.log(), t.engine.assetsDir());
-    ASSERT_EQ(renderer.init(), "");
-    RenderTarget target;
-    const int w = 320, h = 180;
-    ASSERT_TRUE(target.ensure(w, h, true));
+    test::OffscreenView view(t.engine);
+    ASSERT_EQ(view.open(), "");
+    Renderer& renderer = view.renderer;
     std::vector<uint8_t> single, batched;
-    renderer.render(t.engine, w, h, target.fbo());
-    readPixels(target.fbo(), w, h, single);
+    view.draw(single);
     if (c.far) {
       ASSERT_EQ(renderer.triangles(), full) << "every tree is in view";
     }
-    for (int i = 0; i < StaticBatcher::kSettleFrames + 2; ++i) renderer.render(t.engine, w, h, target.fbo());
-    readPixels(target.fbo(), w, h, batched);
+    for (int i = 0; i < StaticBatcher::kSettleFrames + 2; ++i) view.draw();
+    view.draw(batched);
     if (c.far)
       EXPECT_LT(renderer.triangles() * 3, full);
     else

@@ -8,9 +8,8 @@
 #include <vector>
 
 #include "app/GlContext.h"
+#include "helpers/OffscreenView.h"
 #include "helpers/TestEngine.h"
-#include "render/RenderTarget.h"
-#include "render/Renderer.h"
 
 namespace zv::render {
 namespace {
@@ -32,17 +31,13 @@ TEST(WarmUp, DrawsNothingBlurredOrNot) {
       {"name": "Plate", "position": [-2, 1, 1], "components": [{"class": "TextLabel3D", "text": "AB 12", "height": 0.4}]},
       {"name": "Canvas", "components": [{"class": "Canvas"}], "children": [
         {"name": "Title", "rect": [100, 100, 800, 200], "components": [{"class": "Text", "text": "Hello", "fontSize": 80}]}]}]})"));
-    Renderer renderer(t.engine.log(), t.engine.assetsDir());
-    ASSERT_EQ(renderer.init(), "");
-    RenderTarget target;
-    const int w = 320, h = 180;
-    ASSERT_TRUE(target.ensure(w, h, true));
+    test::OffscreenView view(t.engine);
+    ASSERT_EQ(view.open(), "");
     std::vector<uint8_t> first, warmed;
-    renderer.render(t.engine, w, h, target.fbo());
-    readPixels(target.fbo(), w, h, first);
+    view.draw(first);
     // Frames enough for every queued step at a few a frame (and for the batches to settle).
-    for (int i = 0; i < 100; ++i) renderer.render(t.engine, w, h, target.fbo());
-    readPixels(target.fbo(), w, h, warmed);
+    for (int i = 0; i < 100; ++i) view.draw();
+    view.draw(warmed);
     int off = 0;
     for (size_t i = 0; i < first.size(); ++i) off += std::abs(first[i] - warmed[i]) > 3;
     EXPECT_LT(off, 20) << "channels that differ by more than 3 of 255";
