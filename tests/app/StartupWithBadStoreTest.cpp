@@ -7,6 +7,7 @@
 
 #include <sqlite3.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -35,6 +36,20 @@ int count(const std::string& text, const std::string& word) {
   return n;
 }
 
+// Root ignores folder permissions, so a read-only folder is played as an unprivileged user. That user
+// must reach the test assets and the game: a checkout in a folder only root may enter cannot be played
+// so, and the test says so instead of failing.
+bool unprivilegedPrefix(std::string& prefix) {
+  prefix.clear();
+  if (geteuid() != 0) return true;
+  for (std::filesystem::path p = ZORVANTI_TEST_DATA; p.has_relative_path(); p = p.parent_path()) {
+    struct stat st {};
+    if (stat(p.c_str(), &st) != 0 || !(st.st_mode & S_IXOTH)) return false;
+  }
+  prefix = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+  return true;
+}
+
 class StartupWithBadStore : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -61,8 +76,8 @@ TEST_F(StartupWithBadStore, ReadOnlyFolderKeepsTheGameRunningInMemory) {
   std::string folder = dir.file("locked");
   mkdir(folder.c_str(), 0555);
   chmod(folder.c_str(), 0555);
-  // Root ignores folder permissions, so play as an unprivileged user there.
-  std::string prefix = geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+  std::string prefix;
+  if (!unprivilegedPrefix(prefix)) GTEST_SKIP() << "an unprivileged user cannot reach " ZORVANTI_TEST_DATA;
   Outcome o = play(folder + "/progress.db", script, prefix);
   EXPECT_EQ(o.exitCode, 0) << o.output;
   EXPECT_EQ(count(o.output, "store:"), 1) << o.output;
@@ -92,7 +107,8 @@ TEST_F(StartupWithBadStore, ReadOnlyFolderShowsTheNoticeOnScreen) {
   std::ofstream(script, std::ios::trunc)
       << "frames 2\nexpect active @StoreNotice\n"
          "expect text @StoreNotice/Text == \"Progress is not being saved\"\n";
-  std::string prefix = geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+  std::string prefix;
+  if (!unprivilegedPrefix(prefix)) GTEST_SKIP() << "an unprivileged user cannot reach " ZORVANTI_TEST_DATA;
   Outcome o = play(folder + "/progress.db", script, prefix);
   EXPECT_EQ(o.exitCode, 0) << o.output;
   EXPECT_NE(o.output.find("2 passed, 0 failed"), std::string::npos) << o.output;
