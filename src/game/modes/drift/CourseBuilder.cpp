@@ -62,21 +62,19 @@ void CourseBuilder::label(GameObject& parent, const std::string& text, Vec3 pos,
 }
 
 void CourseBuilder::slab(GameObject& parent, const CourseSegment& s, float width, float top, Color color,
-                         const char* texture) {
-  float len = distance(s.from, s.to) + (s.arc ? 0.3f : 0.0f);
-  Vec3 mid = lerp(s.from, s.to, 0.5f);
+                         const char* texture, float turnIn, float turnOut) {
+  // Each end reaches past its joint until its outer corner meets the next slab's on the line that
+  // halves the turn between them: the two meet in a mitre, with no wedge left open on the outside of
+  // a bend and only a sliver on the inside laid twice.
+  auto reach = [&](float turn) { return 0.5f * width * std::tan(0.5f * std::min(turn, 90.0f) * kDegToRad); };
+  Vec3 ahead = headingOf(s.yaw);
+  Vec3 from = s.from - ahead * reach(turnIn), to = s.to + ahead * reach(turnOut);
+  float len = distance(from, to);
+  Vec3 mid = lerp(from, to, 0.5f);
   auto o = make("Road", &parent, {mid.x, top * 0.5f, mid.z}, s.yaw);
   auto* r = look(*o, "box", {width, top, len}, color, texture);
   r->mat().tilingX = width / kTexMetres;
   r->mat().tilingY = len / kTexMetres;
-}
-
-void CourseBuilder::joint(GameObject& parent, Vec3 at, float width, float top, Color color,
-                          const char* texture) {
-  // A disc under each bend of the road fills the wedge the two slabs leave on the outside.
-  auto o = make("Joint", &parent, {at.x, top * 0.5f, at.z});
-  auto* r = look(*o, "cylinder", {width, top, width}, color, texture);
-  r->mat().tilingX = r->mat().tilingY = width / kTexMetres;
 }
 
 void CourseBuilder::kerbs(GameObject& parent, const CourseSegment& s, int index) {
@@ -105,23 +103,25 @@ void CourseBuilder::lines(GameObject& parent, const CourseSegment& s) {
 void CourseBuilder::road(const CoursePath& path) {
   auto road = make("Road", root_.get(), {});
   float gravel = def_.width + 2 * def_.runoff;
-  for (size_t i = 0; i < path.segments.size(); ++i) {
-    const CourseSegment& s = path.segments[i];
-    slab(*road, s, gravel, kGravelTop, kGravel, "noise");
-    slab(*road, s, def_.width, kAsphaltTop, kAsphalt, "asphalt");
-    if (s.arc) {
+  const std::vector<CourseSegment>& segments = path.segments;
+  size_t n = segments.size();
+  // A circuit's last slab meets its first.
+  bool closed = n > 1 && distance(segments.back().to, segments.front().from) < 0.1f;
+  auto turn = [](const CourseSegment& a, const CourseSegment& b) {
+    float d = std::fmod(std::fabs(b.yaw - a.yaw), 360.0f);
+    return std::min(d, 360 - d);
+  };
+  for (size_t i = 0; i < n; ++i) {
+    const CourseSegment& s = segments[i];
+    const CourseSegment* before = i > 0 ? &segments[i - 1] : closed ? &segments.back() : nullptr;
+    const CourseSegment* after = i + 1 < n ? &segments[i + 1] : closed ? &segments.front() : nullptr;
+    float turnIn = before ? turn(*before, s) : 0, turnOut = after ? turn(s, *after) : 0;
+    slab(*road, s, gravel, kGravelTop, kGravel, "noise", turnIn, turnOut);
+    slab(*road, s, def_.width, kAsphaltTop, kAsphalt, "asphalt", turnIn, turnOut);
+    if (s.arc)
       kerbs(*road, s, static_cast<int>(i));
-      joint(*road, s.from, gravel, kGravelJointTop, kGravel, "noise");
-      joint(*road, s.from, def_.width, kAsphaltJointTop, kAsphalt, "asphalt");
-      bool lastOfArc =
-          i + 1 == path.segments.size() || !path.segments[i + 1].arc || path.segments[i + 1].turn != s.turn;
-      if (lastOfArc) {
-        joint(*road, s.to, gravel, kGravelJointTop, kGravel, "noise");
-        joint(*road, s.to, def_.width, kAsphaltJointTop, kAsphalt, "asphalt");
-      }
-    } else {
+    else
       lines(*road, s);
-    }
   }
 }
 

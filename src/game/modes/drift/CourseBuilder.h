@@ -17,8 +17,7 @@ class CourseBuilder {
  public:
   // Heights of the road layers' tops above the ground (m): each sits clear of the one below so
   // they never flicker into each other.
-  static constexpr float kGravelTop = 0.02f, kGravelJointTop = 0.025f;
-  static constexpr float kAsphaltTop = 0.04f, kAsphaltJointTop = 0.045f, kPaintTop = 0.055f;
+  static constexpr float kGravelTop = 0.02f, kAsphaltTop = 0.04f, kPaintTop = 0.055f;
   static constexpr float kOutsideBand = 14;  // m of "fail" ground beyond the gravel
   static constexpr float kOutsideCell = 4;   // m, grid of the "fail" volumes
 
@@ -37,9 +36,9 @@ class CourseBuilder {
   void label(GameObject& parent, const std::string& text, Vec3 pos, float yaw, float height, Color color);
 
   void road(const CoursePath& path);
+  // `turnIn` / `turnOut`: degrees the road turns at the slab's start / end (0 at an open end).
   void slab(GameObject& parent, const CourseSegment& s, float width, float top, Color color,
-            const char* texture);
-  void joint(GameObject& parent, Vec3 at, float width, float top, Color color, const char* texture);
+            const char* texture, float turnIn, float turnOut);
   void kerbs(GameObject& parent, const CourseSegment& s, int index);
   void lines(GameObject& parent, const CourseSegment& s);
   void startLine(const CoursePath& path);
