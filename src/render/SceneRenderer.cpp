@@ -181,6 +181,12 @@ void SceneRenderer::drawItems(const std::vector<Item*>& items, bool transparent)
     gl::DrawElements(GL_TRIANGLES, it->mesh->indexCount, GL_UNSIGNED_INT, nullptr);
     ++drawCalls_;
     triangles_ += it->mesh->indexCount / 3;
+    // The software rasteriser shades nothing until it is told to start; every so many triangles it
+    // is, so that its threads shade what has come while this one goes on setting up the rest.
+    if (triangles_ - flushedAt_ >= kFlushTriangles) {
+      gl::Flush();
+      flushedAt_ = triangles_;
+    }
   }
 }
 
@@ -221,7 +227,7 @@ void SceneRenderer::drawLabels(World& world, const Mat4& viewProj, Batch2D& batc
 bool SceneRenderer::draw(World& world, int vx, int vy, int vw, int vh, Batch2D& batch,
                          const Shader& uiShader) {
   drawCalls_ = 0;
-  triangles_ = shadowTriangles_ = 0;
+  triangles_ = shadowTriangles_ = flushedAt_ = 0;
   camera_ = nullptr;
   const GameObject* camObj = nullptr;
   const Light* light = nullptr;

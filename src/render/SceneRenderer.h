@@ -52,6 +52,9 @@ class SceneRenderer {
   static constexpr float kShadowRange = 45.0f;  // m: half size of the shadowed square
   // On screen, across: smaller loose objects are not drawn.
   static constexpr float kMinPixels = StaticBatcher::kSpeckPixels;
+  // Triangles between flushes of the camera's pass: a flush costs the rasteriser a load and store of
+  // every tile, so it pays only once a good share of a frame has come.
+  static constexpr long kFlushTriangles = 6000;
 
  private:
   struct Item {
@@ -89,7 +92,7 @@ class SceneRenderer {
   Vec3 cameraPos_;
   float planes_[6][4] = {};
   int drawCalls_ = 0;
-  long triangles_ = 0, shadowTriangles_ = 0;
+  long triangles_ = 0, shadowTriangles_ = 0, flushedAt_ = 0;
   struct Locations {
     GLint model, viewProj, lightViewProj, offset, tiling, color, tex, shadow, hasTex, hasShadow, emission,
         transparent, sunDir, sunColor, sky, ground, camPos, fog, fogDensity, shadowTexel;

@@ -102,7 +102,10 @@ void main() {
   vec3 lit = base.rgb * (ambient + uSunColor * diffuse);
   vec3 view = normalize(uCamPos - vWorld);
   float shiny = (vColor.a > 0.75 || vColor.a < 0.25) ? 1.0 : 0.0;
-  float specular = pow(max(dot(n, normalize(toSun + view)), 0.0), 48.0) * diffuse * shiny;
+  // The 48th power by squaring: the software rasteriser's pow is a log and an exp for every pixel.
+  float h = max(dot(n, normalize(toSun + view)), 0.0);
+  float h2 = h * h, h4 = h2 * h2, h8 = h4 * h4, h16 = h8 * h8;
+  float specular = h16 * h16 * h16 * diffuse * shiny;
   lit += uSunColor * specular * 0.35;
   vec3 color = mix(lit, base.rgb, selfLit);
   float fog = 1.0 - exp(-uFogDensity * length(uCamPos - vWorld));
@@ -136,15 +139,17 @@ in vec2 vUv; in vec4 vColor; flat in int vMode;
 uniform sampler2D uTex;
 out vec4 frag;
 void main() {
+  // One fetch for both modes that read the texture: the software rasteriser runs every branch.
+  vec4 t = texture(uTex, vUv);
   if (vMode == 1) {
-    float d = texture(uTex, vUv).r;
+    float d = t.r;
     float w = max(fwidth(d) * 0.75, 0.01);
     float a = smoothstep(0.5 - w, 0.5 + w, d);
     frag = vec4(vColor.rgb, vColor.a * a);
   } else if (vMode == 2) {
     frag = vColor;
   } else {
-    frag = texture(uTex, vUv) * vColor;
+    frag = t * vColor;
   }
   if (frag.a <= 0.002) discard;
 }
