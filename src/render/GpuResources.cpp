@@ -1,5 +1,7 @@
 #include "render/GpuResources.h"
 
+#include <algorithm>
+
 #include <filesystem>
 
 #include "engine/core/Log.h"
@@ -32,6 +34,8 @@ GpuMesh uploadMesh(const MeshData& data) {
   gl::BindVertexArray(0);
   m.indexCount = static_cast<GLsizei>(data.indices.size());
   m.radius = data.radius();
+  m.top = data.vertices.empty() ? 0.0f : -1e30f;
+  for (const Vertex& v : data.vertices) m.top = std::max(m.top, v.py);
   return m;
 }
 

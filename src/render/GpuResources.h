@@ -21,6 +21,7 @@ struct GpuMesh {
   GLuint vao = 0, vbo = 0, ibo = 0;
   GLsizei indexCount = 0;
   float radius = 0.87f;  // bounding sphere of the unit mesh
+  float top = 0.5f;      // the highest y of its vertices
 };
 
 class MeshCache {

@@ -105,7 +105,8 @@ void SceneRenderer::gather(World& world) {
       Vec3 centre = model.transformPoint({});
       float radius = mesh.radius * maxScale(model);
       GLuint tex = mat.texture.empty() ? 0 : textures_.get(mat.texture).id;
-      items_.push_back({&mesh, tex, &mat, model, centre, radius, r->castShadows, 0, false});
+      float top = model.transformPoint({0, mesh.top, 0}).y;
+      items_.push_back({&mesh, tex, &mat, model, centre, radius, r->castShadows, 0, false, top});
       if (!mat.transparent && mat.color.a >= 0.999f) {
         sources_.push_back({r, &r->mesh, tex, &mat, model, centre, radius, r->castShadows});
         sourceItems_.push_back(items_.size() - 1);
@@ -127,7 +128,7 @@ void SceneRenderer::batchStatics(float pixelsPerMetre, bool orthographic) {
     const GpuMesh& mesh = StaticBatcher::meshAt(*b, orthographic ? pixelsPerMetre : pixelsPerMetre / nearest);
     if (mesh.indexCount == 0) continue;
     items_.push_back(
-        {&mesh, b->texture, &b->material, Mat4{}, b->centre, b->radius, b->castShadows, 0, true});
+        {&mesh, b->texture, &b->material, Mat4{}, b->centre, b->radius, b->castShadows, 0, true, mesh.top});
   }
 }
 
@@ -335,13 +336,16 @@ bool SceneRenderer::draw(World& world, int vx, int vy, int vw, int vh, Batch2D& 
   // The static batches first, near to far, so that the depth test turns hidden fragments away
   // before they are shaded (the software rasteriser skips the shader for a block whose every pixel
   // failed); then loose meshes by texture and mesh, as a change of either between draws costs the
-  // game's thread too; the ground slabs, which everything stands on and nothing hides, last.
+  // game's thread too; the ground slabs, which everything stands on and nothing hides, last. Layers
+  // laid on one another (asphalt on gravel on the ground) come top first, so that each pixel is
+  // shaded once, for the layer that shows.
   std::sort(opaque_.begin(), opaque_.end(), [](const Item* a, const Item* b) {
     bool slabA = !a->batch && a->radius > StaticBatcher::kMaxRadius;
     bool slabB = !b->batch && b->radius > StaticBatcher::kMaxRadius;
     if (slabA != slabB) return slabB;
+    if (slabA) return a->top > b->top;
     if (a->batch != b->batch) return a->batch;
-    if (a->batch) return a->distance < b->distance;
+    if (a->batch) return a->distance != b->distance ? a->distance < b->distance : a->top > b->top;
     return a->texture != b->texture ? a->texture < b->texture : a->mesh < b->mesh;
   });
   std::sort(transparent_.begin(), transparent_.end(),

@@ -67,6 +67,7 @@ class SceneRenderer {
     bool castShadows;
     float distance;
     bool batch;  // a static batch (its size says nothing of how much shadow it casts)
+    float top;   // m: the height of its highest point, for a level mesh
   };
   void gather(World& world);
   // Opaque items that stood still go into static batches; the batches join the items to draw, each
