@@ -141,12 +141,13 @@ void BM_RenderSandboxFourCars(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderSandboxFourCars)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// Drift level 7 from the player's chase camera, its pilot driving: loaded, through the countdown's
-// hand-over and 600 frames of the drive. handover_max_ms is the worst frame before the drive after
-// the process's first.
+// A drift level (the argument: 7, the one the headless figures use, and the first and the last)
+// from the player's chase camera, its pilot driving: loaded, through the countdown's hand-over and
+// 600 frames of the drive. handover_max_ms is the worst frame before the drive after the process's
+// first.
 void BM_RenderDriftLevel(benchmark::State& state) {
   Offscreen o;
-  if (auto e = o.open("drift", 7); !e.empty()) {
+  if (auto e = o.open("drift", static_cast<int>(state.range(0))); !e.empty()) {
     state.SkipWithError(e.c_str());
     return;
   }
@@ -161,9 +162,9 @@ void BM_RenderDriftLevel(benchmark::State& state) {
     state.counters["handover_max_ms"] = *std::max_element(countdown.whole.begin() + 1, countdown.whole.end());
   }
   t.report(state, *o.renderer);
-  o.keepPicture("drift");
+  o.keepPicture(("drift" + std::to_string(state.range(0))).c_str());
 }
-BENCHMARK(BM_RenderDriftLevel)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderDriftLevel)->Arg(7)->Arg(1)->Arg(18)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
