@@ -343,9 +343,11 @@ bool SceneRenderer::draw(World& world, int vx, int vy, int vw, int vh, Batch2D& 
     bool slabA = !a->batch && a->radius > StaticBatcher::kMaxRadius;
     bool slabB = !b->batch && b->radius > StaticBatcher::kMaxRadius;
     if (slabA != slabB) return slabB;
-    if (slabA) return a->top > b->top;
+    if (slabA && a->top != b->top) return a->top > b->top;
     if (a->batch != b->batch) return a->batch;
     if (a->batch) return a->distance != b->distance ? a->distance < b->distance : a->top > b->top;
+    // Loose meshes, and slabs level with each other (a line painted flush with its road), in an
+    // order that holds from frame to frame, so that neither flickers over the other.
     return a->texture != b->texture ? a->texture < b->texture : a->mesh < b->mesh;
   });
   std::sort(transparent_.begin(), transparent_.end(),
