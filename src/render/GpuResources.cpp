@@ -47,15 +47,18 @@ void releaseMesh(GpuMesh& m) {
 }
 
 MeshCache::~MeshCache() {
-  for (auto& [name, m] : meshes_) releaseMesh(m);
+  for (auto* meshes : {&meshes_, &farMeshes_})
+    for (auto& [name, m] : *meshes) releaseMesh(m);
 }
 
-const GpuMesh& MeshCache::get(const std::string& name) {
-  auto it = meshes_.find(name);
-  if (it != meshes_.end()) return it->second;
+const GpuMesh& MeshCache::get(const std::string& name, Detail detail) {
+  auto& meshes = detail == Detail::Far ? farMeshes_ : meshes_;
+  auto it = meshes.find(name);
+  if (it != meshes.end()) return it->second;
   MeshData data;
-  if (!buildMesh(name, data)) log_.write("render", "unknown mesh \"" + name + "\", drawn as a box");
-  return meshes_.emplace(name, uploadMesh(data)).first->second;
+  if (!buildMesh(name, data, detail) && detail == Detail::Full)
+    log_.write("render", "unknown mesh \"" + name + "\", drawn as a box");
+  return meshes.emplace(name, uploadMesh(data)).first->second;
 }
 
 GpuTexture uploadTexture(const TextureData& data, bool mipmaps) {

@@ -29,11 +29,11 @@ class MeshCache {
   explicit MeshCache(Log& log) : log_(log) {}
   ~MeshCache();
   // The mesh of a name; an unknown name logs once and draws as a box.
-  const GpuMesh& get(const std::string& name);
+  const GpuMesh& get(const std::string& name, Detail detail = Detail::Full);
 
  private:
   Log& log_;
-  std::unordered_map<std::string, GpuMesh> meshes_;
+  std::unordered_map<std::string, GpuMesh> meshes_, farMeshes_;
 };
 
 GpuMesh uploadMesh(const MeshData& data);

@@ -117,7 +117,7 @@ void buildSphere(MeshData& m, float straight, Detail detail) {
   lathe(m, prof, roundSegments(detail), false, [](int, int) { return plain(); });
 }
 
-void buildWheel(MeshData& m) {
+void buildWheel(MeshData& m, Detail detail) {
   // Around the x axis (the axle): a black tyre with rounded shoulders, and on each side a rim
   // set into it with five spokes, so that a turning wheel is seen to turn.
   // The tyre takes the material's colour (prefabs colour wheels near black); the rim keeps its
@@ -136,11 +136,18 @@ void buildWheel(MeshData& m) {
       for (auto it = half.rbegin(); it != half.rend(); ++it) prof.push_back({it->a, it->r});
     }
   }
-  const int segments = 40;
+  // Far has half the facets (each within kFarOutlineError of the circle: 1 - cos(180° / 20)); its
+  // spokes keep their width as one facet of rim and one of rim and gap mixed half and half.
+  const bool far = detail == Detail::Far;
+  const int segments = far ? 20 : 40;
+  const Look halfSpoke{{(rim.color.r + gap.color.r) * 0.5f, (rim.color.g + gap.color.g) * 0.5f,
+                        (rim.color.b + gap.color.b) * 0.5f, 1},
+                       kUnpainted};
   lathe(m, prof, segments, true, [&](int strip, int seg) -> Look {
     // Strips from the left hub: 0 hub, 1 spokes, 2 lip, 3 lip wall, 4 sidewall, 5..6 shoulder,
     // 7 tread, then the same mirrored.
     int s = strip <= 7 ? strip : 14 - strip;
+    if (s == 1 && far) return seg % 4 == 0 ? rim : seg % 4 == 1 ? halfSpoke : gap;
     if (s == 1) return (seg % 8) < 3 ? rim : gap;
     if (s == 0 || s == 2) return rim;
     if (s == 3 || s == 4) return wall;
@@ -275,7 +282,11 @@ void addProfilePrism(MeshData& m, const std::vector<Vec2>& prof, float halfLow, 
 }
 
 bool hasFarDetail(const std::string& name) {
-  return name == "cylinder" || name == "cone" || name == "sphere" || name == "capsule";
+  return name == "cylinder" || name == "cone" || name == "sphere" || name == "capsule" || roundAboutX(name);
+}
+
+bool roundAboutX(const std::string& name) {
+  return name == "wheel";
 }
 
 bool buildMesh(const std::string& name, MeshData& m, Detail detail) {
@@ -297,7 +308,7 @@ bool buildMesh(const std::string& name, MeshData& m, Detail detail) {
   } else if (name == "wedge") {
     buildWedge(m);
   } else if (name == "wheel") {
-    buildWheel(m);
+    buildWheel(m, detail);
   } else if (name == "carbody") {
     buildCarBody(m);
     fitUnitCube(m);

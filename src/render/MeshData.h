@@ -40,8 +40,10 @@ constexpr float kFarOutlineError = 0.0341f;
 // The mesh of a name; false (and a box) for an unknown name.
 bool buildMesh(const std::string& name, MeshData& out, Detail detail = Detail::Full);
 // Whether a name's Far mesh is coarser than its Full one. Such a shape is round about its y axis,
-// so its round radius is half the larger of its x and z scales.
+// so its round radius is half the larger of its x and z scales, or, where roundAboutX (a wheel
+// on its axle), of its y and z scales.
 bool hasFarDetail(const std::string& name);
+bool roundAboutX(const std::string& name);
 const std::vector<std::string>& meshNames();
 
 // Pieces, exposed for the shapes and the tests.

@@ -39,6 +39,9 @@ class Renderer {
   void render(Engine& engine, int width, int height, GLuint target = 0);
 
   void setOverlay(bool on) { overlay_ = on; }
+  void setFarDetail(bool on) {
+    if (scene_) scene_->setFarDetail(on);
+  }
   bool overlay() const { return overlay_; }
   void setTimings(const FrameTimings& t) { timings_ = t; }
   // Draw calls of the last frame (scene, shadows, UI and overlay).

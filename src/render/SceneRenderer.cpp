@@ -89,7 +89,7 @@ std::string SceneRenderer::init() {
   return {};
 }
 
-void SceneRenderer::gather(World& world) {
+void SceneRenderer::gather(World& world, float pixelsPerMetre, bool orthographic) {
   items_.clear();
   sources_.clear();
   sourceItems_.clear();
@@ -101,12 +101,20 @@ void SceneRenderer::gather(World& world) {
       if (!r || !r->enabled()) continue;
       const Material& mat = r->mat();
       Mat4 model = worldMatrix(o) * Mat4::scale(r->size);
-      const GpuMesh& mesh = meshes_.get(r->mesh);
+      const GpuMesh* mesh = &meshes_.get(r->mesh);
       Vec3 centre = model.transformPoint({});
-      float radius = mesh.radius * maxScale(model);
+      float radius = mesh->radius * maxScale(model);
+      // A round shape far enough off draws its coarser mesh, by the rule a far batch keeps: the
+      // wheels of the cars about a town are half its triangles.
+      if (farDetail_ && hasFarDetail(r->mesh)) {
+        float nearest = std::max((centre - cameraPos_).length() - radius, 1e-3f);
+        float ppm = orthographic ? pixelsPerMetre : pixelsPerMetre / nearest;
+        if (StaticBatcher::farEnough(StaticBatcher::roundRadius(r->mesh, model), ppm))
+          mesh = &meshes_.get(r->mesh, Detail::Far);
+      }
       GLuint tex = mat.texture.empty() ? 0 : textures_.get(mat.texture).id;
-      float top = model.transformPoint({0, mesh.top, 0}).y;
-      items_.push_back({&mesh, tex, &mat, model, centre, radius, r->castShadows, 0, false, top});
+      float top = model.transformPoint({0, mesh->top, 0}).y;
+      items_.push_back({mesh, tex, &mat, model, centre, radius, r->castShadows, 0, false, top});
       if (!mat.transparent && mat.color.a >= 0.999f) {
         sources_.push_back({r, &r->mesh, tex, &mat, model, centre, radius, r->castShadows});
         sourceItems_.push_back(items_.size() - 1);
@@ -125,7 +133,9 @@ void SceneRenderer::batchStatics(float pixelsPerMetre, bool orthographic) {
     }
   for (const StaticBatcher::Batch* b : batcher_.batches()) {
     float nearest = std::max((b->centre - cameraPos_).length() - b->radius, 1e-3f);
-    const GpuMesh& mesh = StaticBatcher::meshAt(*b, orthographic ? pixelsPerMetre : pixelsPerMetre / nearest);
+    const GpuMesh& mesh =
+        farDetail_ ? StaticBatcher::meshAt(*b, orthographic ? pixelsPerMetre : pixelsPerMetre / nearest)
+                   : b->mesh;
     if (mesh.indexCount == 0) continue;
     items_.push_back(
         {&mesh, b->texture, &b->material, Mat4{}, b->centre, b->radius, b->castShadows, 0, true, mesh.top});
@@ -279,7 +289,7 @@ bool SceneRenderer::draw(World& world, int vx, int vy, int vw, int vh, Batch2D& 
   float pixelsPerMetre = camera_->orthographic
                              ? vh / (2 * std::max(camera_->orthoSize, 1e-3f))
                              : vh / (2 * std::tan(std::max(camera_->fov, 1.0f) * 0.5f * kDegToRad));
-  gather(world);
+  gather(world, pixelsPerMetre, camera_->orthographic);
   batchStatics(pixelsPerMetre, camera_->orthographic);
 
   // Shadows cover a square in front of the camera, moved in whole texels so that edges do not

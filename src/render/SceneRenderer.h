@@ -42,6 +42,9 @@ class SceneRenderer {
   // not in the middle of play. Steps 0 to warmUpSteps() - 1 cover them all.
   static int warmUpSteps(size_t textureKinds);
   void warmUp(int step, Batch2D& batch, const Shader& uiShader, const std::vector<GLuint>& textures);
+  // Far round shapes and far patches draw their coarser meshes (the default); off, every mesh draws
+  // in full, a picture to hold the coarse ones against.
+  void setFarDetail(bool on) { farDetail_ = on; }
   // Triangles sent last frame: the camera's passes and the shadow map's.
   long triangles() const { return triangles_; }
   long shadowTriangles() const { return shadowTriangles_; }
@@ -69,7 +72,8 @@ class SceneRenderer {
     bool batch;  // a static batch (its size says nothing of how much shadow it casts)
     float top;   // m: the height of its highest point, for a level mesh
   };
-  void gather(World& world);
+  // Every shown renderer, each with the mesh that looks right from the camera.
+  void gather(World& world, float pixelsPerMetre, bool orthographic);
   // Opaque items that stood still go into static batches; the batches join the items to draw, each
   // with the mesh that looks right from the camera.
   void batchStatics(float pixelsPerMetre, bool orthographic);
@@ -94,6 +98,7 @@ class SceneRenderer {
   float planes_[6][4] = {};
   int drawCalls_ = 0;
   long triangles_ = 0, shadowTriangles_ = 0, flushedAt_ = 0;
+  bool farDetail_ = true;
   struct Locations {
     GLint model, viewProj, lightViewProj, offset, tiling, color, tex, shadow, hasTex, hasShadow, emission,
         transparent, sunDir, sunColor, sky, ground, camPos, fog, fogDensity, shadowTexel;

@@ -32,13 +32,12 @@ void append(MeshData& into, const MeshData& mesh, const Mat4& model, const Mater
   for (uint32_t i : mesh.indices) into.indices.push_back(base + i);
 }
 
-// Half the larger of a y-round shape's x and z scales: the radius its facets go round.
-float roundRadius(const Mat4& m) {
-  auto col = [&](int c) { return Vec3{m.at(0, c), m.at(1, c), m.at(2, c)}.length(); };
-  return 0.5f * std::max(col(0), col(2));
-}
-
 }  // namespace
+
+float StaticBatcher::roundRadius(const std::string& mesh, const Mat4& m) {
+  auto col = [&](int c) { return Vec3{m.at(0, c), m.at(1, c), m.at(2, c)}.length(); };
+  return 0.5f * std::max(col(roundAboutX(mesh) ? 1 : 0), col(2));
+}
 
 StaticBatcher::Look StaticBatcher::lookOf(const Material& m) {
   return {m.color, m.offsetX, m.offsetY, m.tilingX, m.tilingY, m.emission, m.transparent};
@@ -98,7 +97,7 @@ size_t StaticBatcher::build(const Key& key, const std::vector<const Source*>& pa
           std::min(lo.z, s->centre.z - s->radius)};
     hi = {std::max(hi.x, s->centre.x + s->radius), std::max(hi.y, s->centre.y + s->radius),
           std::max(hi.z, s->centre.z + s->radius)};
-    if (hasFarDetail(*s->mesh)) farRound = std::max(farRound, roundRadius(s->model));
+    if (hasFarDetail(*s->mesh)) farRound = std::max(farRound, roundRadius(*s->mesh, s->model));
     slot.members.push_back(s->id);
     members.push_back(s);
   }

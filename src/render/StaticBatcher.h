@@ -62,6 +62,13 @@ class StaticBatcher {
   static constexpr float kFarErrorPixels = 0.5f;          // outline error of a far mesh where it is drawn
   static constexpr float kSpeckPixels = 1.5f;             // on screen, across: smaller things are not drawn
 
+  // The radius a round shape's facets go round, in metres, for a mesh with a Far detail.
+  static float roundRadius(const std::string& mesh, const Mat4& model);
+  // Whether a round shape of that radius, seen at `pixelsPerMetre` at its nearest point, may draw
+  // its Far mesh.
+  static bool farEnough(float roundRadius, float pixelsPerMetre) {
+    return pixelsPerMetre * roundRadius * kFarOutlineError <= kFarErrorPixels;
+  }
   // The mesh to draw of a batch whose nearest point is seen at `pixelsPerMetre` there.
   static const GpuMesh& meshAt(const Batch& b, float pixelsPerMetre) {
     return b.farMesh.vao && pixelsPerMetre * b.farScale <= 1 ? b.farMesh : b.mesh;

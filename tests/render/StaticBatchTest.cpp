@@ -60,9 +60,8 @@ TEST(StaticBatching, SamePictureInFewerDrawCallsAndAMovedBoxIsSeenWhereItWent) {
   EXPECT_GT(appeared, 50);
 }
 
-// A patch of trees far off draws its coarse mesh, with the picture it had at full detail (a few
-// outline pixels may flip); seen from close by, the same batch draws every facet. The one-by-one
-// first frame is the reference.
+// Trees far off draw their coarse meshes, one by one and as a patch, with the picture they make at
+// full detail (a few outline pixels may flip); seen from close by, the same batch draws every facet.
 TEST(StaticBatching, FarPatchDrawsFewerTrianglesForTheSamePicture) {
   app::GlContext context;
   if (auto e = context.open(true, 64, 64, "test"); !e.empty()) GTEST_SKIP() << e;
@@ -72,7 +71,8 @@ TEST(StaticBatching, FarPatchDrawsFewerTrianglesForTheSamePicture) {
     return static_cast<long>(m.indices.size() / 3);
   };
   const int kTrees = 10;
-  const long full = kTrees * (triangles("sphere") + triangles("cylinder"));
+  // Each tree has a giant wheel beside it, round about its axle rather than upright.
+  const long full = kTrees * (triangles("sphere") + triangles("cylinder") + triangles("wheel"));
   struct Case {
     const char* what;
     float cameraZ;  // m; the trees stand at z = 300, in a row 126 m long
@@ -90,6 +90,9 @@ TEST(StaticBatching, FarPatchDrawsFewerTrianglesForTheSamePicture) {
       trees +=
           R"(, {"name": "Trunk)" + std::to_string(i) + R"(", "position": [)" + x +
           R"(, 2.5, 300], "components": [{"class": "MeshRenderer", "mesh": "cylinder", "size": [0.8, 5, 0.8], "color": [0.4, 0.3, 0.2, 1]}]})";
+      trees +=
+          R"(, {"name": "Wheel)" + std::to_string(i) + R"(", "position": [)" + x +
+          R"(, 3.5, 293], "components": [{"class": "MeshRenderer", "mesh": "wheel", "size": [2, 7, 7], "color": [0.1, 0.1, 0.1, 1]}]})";
     }
     ASSERT_TRUE(t.scene(R"({"name": "s", "objects": [
       {"name": "Cam", "position": [0, 6, )" +
@@ -101,27 +104,38 @@ TEST(StaticBatching, FarPatchDrawsFewerTrianglesForTheSamePicture) {
     test::OffscreenView view(t.engine);
     ASSERT_EQ(view.open(), "");
     Renderer& renderer = view.renderer;
-    std::vector<uint8_t> single, batched;
-    view.draw(single);
+    // The picture every mesh makes in full, then the trees one by one and in their batch, each
+    // with the detail its distance allows.
+    std::vector<uint8_t> reference, single, batched;
+    renderer.setFarDetail(false);
+    view.draw(reference);
     if (c.far) {
       ASSERT_EQ(renderer.triangles(), full) << "every tree is in view";
     }
+    renderer.setFarDetail(true);
+    view.draw(single);
+    if (c.far) {
+      EXPECT_LT(renderer.triangles(), full);
+    }
     for (int i = 0; i < StaticBatcher::kSettleFrames + 2; ++i) view.draw();
     view.draw(batched);
-    if (c.far)
-      EXPECT_LT(renderer.triangles() * 3, full);
-    else
-      EXPECT_EQ(renderer.triangles(), full);
+    if (c.far) {
+      EXPECT_LT(renderer.triangles() * 2, full);
+    } else {
+      EXPECT_EQ(renderer.triangles(), full) << "the batch, close by at one end, draws every facet";
+    }
     auto differs = [](const uint8_t* a, const uint8_t* b) {
       for (int k = 0; k < 3; ++k)
         if (std::abs(a[k] - b[k]) > 24) return true;
       return false;
     };
-    int treePixels = 0, off = 0;
-    for (size_t i = 0; i < single.size(); i += 4) {
-      treePixels += differs(&single[i], &single[0]);  // the top left corner is sky
-      off += differs(&single[i], &batched[i]);
+    int treePixels = 0, offSingle = 0, off = 0;
+    for (size_t i = 0; i < reference.size(); i += 4) {
+      treePixels += differs(&reference[i], &reference[0]);  // the top left corner is sky
+      offSingle += differs(&reference[i], &single[i]);
+      off += differs(&reference[i], &batched[i]);
     }
+    EXPECT_LT(offSingle * 20, treePixels) << offSingle << " of " << treePixels << " tree pixels differ";
     EXPECT_LT(off * 20, treePixels) << off << " of " << treePixels << " tree pixels differ";
   }
 }
