@@ -2,6 +2,7 @@
 // What the engine knows of a component class: its name, how to make one, its fields and its public
 // operations. Declared once per class (a static describe(ClassBuilder<T>&)), it serves scene loading,
 // button bindings and the automation script alike.
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -78,6 +79,8 @@ struct ClassInfo {
   // but break the game with the rest (a shape of no size, an object scaled to nothing). Empty when fine,
   // otherwise the reason, with `field` set when one field is to blame.
   std::function<std::string(const Component&, std::string& field)> check;
+  // Dense among the classes of one registry, from 1; 0 for components of a class never registered.
+  uint32_t index = 0;
 
   const FieldInfo* field(const std::string& n) const {
     for (auto& f : fields)

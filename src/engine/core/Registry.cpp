@@ -6,6 +6,7 @@ namespace zv {
 
 const ClassInfo& Registry::insert(std::unique_ptr<ClassInfo> info) {
   ClassInfo* raw = info.get();
+  raw->index = ++classCount_;
   byType_[raw->type] = raw;
   byName_[raw->name] = std::move(info);
   return *raw;

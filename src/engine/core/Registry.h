@@ -156,6 +156,7 @@ class Registry {
   static const ClassInfo& unregistered();
   std::unordered_map<std::string, std::unique_ptr<ClassInfo>> byName_;
   std::unordered_map<std::type_index, ClassInfo*> byType_;
+  uint32_t classCount_ = 0;
 };
 
 }  // namespace zv

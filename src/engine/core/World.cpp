@@ -81,6 +81,7 @@ void World::activate(GameObject& o, bool parentActive) {
   if (now != o.activeInHierarchy_) {
     o.activeInHierarchy_ = now;
     o.noteWatchedChange();
+    noteClassActivity(o);
     if (!o.tag_.empty()) ++tagGeneration_;
     // Index loop: a lifecycle call may add components to this object.
     for (size_t i = 0; i < o.components_.size(); ++i) {
@@ -101,6 +102,14 @@ void World::activate(GameObject& o, bool parentActive) {
 void World::refreshActive(GameObject& object) {
   ++lookupGeneration_;
   activate(object, object.parent_ ? object.parent_->activeInHierarchy_ : true);
+}
+
+void World::noteClassActivity(const GameObject& o) {
+  for (auto& c : o.components_) {
+    uint32_t i = c->info_ ? c->info_->index : 0;
+    if (i >= classActivity_.size()) classActivity_.resize(i + 1);
+    ++classActivity_[i];
+  }
 }
 
 bool World::takeWatchedChanges(std::vector<uint32_t>& out) {
@@ -205,6 +214,7 @@ void World::removeNow(GameObject& root) {
   for (auto* o : subtree) {
     bool wasActive = o->activeInHierarchy_;
     o->activeInHierarchy_ = false;
+    if (wasActive) noteClassActivity(*o);
     for (auto& c : o->components_) {
       scheduler_.cancelAll(c.get());
       scheduler_.stopAll(c.get());

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/ClassInfo.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scheduler.h"
 
@@ -73,6 +74,13 @@ class World {
   // while it stays the same.
   uint64_t lookupGeneration() const { return lookupGeneration_; }
   void noteLookupChange() { ++lookupGeneration_; }
+  // The part of that a lookup of one class can see: changes whenever a component of exactly that
+  // class joins or leaves the shown scene (its object shown, hidden or removed). Components coming
+  // or going change componentGeneration as well. A lamp shown every braking leaves every other
+  // class's count alone, so a lookup made every step keeps its answer (CachedFind).
+  uint64_t classActivity(const ClassInfo& info) const {
+    return info.index < classActivity_.size() ? classActivity_[info.index] : 0;
+  }
   // The part of that a lookup by tag can see: objects with a tag shown or hidden, tags changed,
   // objects moved to another parent, coming or going. Most shows and hides (a brake lamp) leave it.
   uint64_t tagGeneration() const { return tagGeneration_; }
@@ -120,6 +128,7 @@ class World {
   void collectSubtree(GameObject& o, std::vector<GameObject*>& out) const;
   void removeNow(GameObject& o);
   void refreshStepLists();
+  void noteClassActivity(const GameObject& o);
 
   Engine& engine_;
   const Registry& registry_;
@@ -139,6 +148,7 @@ class World {
   std::vector<Component*> fixedSteppers_, frameSteppers_, lateSteppers_;
   uint64_t lookupGeneration_ = 0;
   uint64_t tagGeneration_ = 0;
+  std::vector<uint64_t> classActivity_;  // by ClassInfo::index
   std::vector<uint32_t> watchedChanges_;
   bool watchedChangesLost_ = false;
 };

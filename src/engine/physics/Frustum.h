@@ -73,8 +73,8 @@ struct Frustum {
     }
     return {out, in};
   }
-  bool sees(Vec3 center, float radius) const {
-    Local p = local(center);
+  bool sees(Vec3 center, float radius) const { return sees(local(center), radius); }
+  bool sees(Local p, float radius) const {
     bool no = (p.z < nearClip - radius) | (p.z > farClip + radius);
     float ax = std::abs(p.x), ay = std::abs(p.y);
     if (ortho) return !no & (ax <= halfW + radius) & (ay <= halfH + radius);

@@ -14,6 +14,9 @@ namespace {
 // inside it only if that sphere's own test, rounded as it is, gives the same; the bigger sphere is
 // padded well past the rounding of positions a few kilometres out.
 constexpr float kPad = 0.05f;  // m
+// A patch across an edge counts its members' slack from one baseline; past this much travel the
+// float slack would round too coarsely, so the members are all tested again from a new one.
+constexpr double kRebase = 1000;  // m
 
 int32_t patchIndex(float v) {
   if (!(std::abs(v) < 1e9f)) return 0;  // NaN or far away: any patch will do, its bounds are its own
@@ -202,6 +205,7 @@ void VisibilitySystem::join(uint32_t s) {
   c.centers.push_back(e.center);
   c.radii.push_back(e.radius);
   c.seen.push_back(e.seen);
+  c.slack.push_back(0);
   bounds_[static_cast<size_t>(e.cell)].stale = true;
 }
 
@@ -218,11 +222,13 @@ void VisibilitySystem::leave(uint32_t s) {
     c.centers[e.place] = c.centers.back();
     c.radii[e.place] = c.radii.back();
     c.seen[e.place] = c.seen.back();
+    c.slack[e.place] = c.slack.back();
     entries_[last].place = e.place;
     c.members.pop_back();
     c.centers.pop_back();
     c.radii.pop_back();
     c.seen.pop_back();
+    c.slack.pop_back();
     bounds_[static_cast<size_t>(e.cell)].stale = true;
     e.cell = kNoCell;
   }
@@ -300,7 +306,13 @@ void VisibilitySystem::refreshBounds(size_t i) {
   b.radius = 0.5f * (hi - lo).length() + kPad;
   b.stale = false;
   b.answer = Answer::Unknown;
+  b.based = false;
   b.margin = -1;
+}
+
+double VisibilitySystem::travelSince(const CellBounds& b) const {
+  double moved = travel_.moved - b.moved;
+  return moved + (travel_.turned - b.turned) * (b.distance + moved);
 }
 
 void VisibilitySystem::testCells(const Frustum* f, bool sameView) {
@@ -311,37 +323,76 @@ void VisibilitySystem::testCells(const Frustum* f, bool sameView) {
       refreshBounds(i);
     } else if (sameView || b.answer == Answer::Unknown) {
       continue;  // the same spheres seen from the same place, or nobody there
-    } else {
-      double moved = travel_.moved - b.moved;
-      if (moved + (travel_.turned - b.turned) * (b.distance + moved) < b.margin) continue;
+    } else if (travelSince(b) < b.margin) {
+      continue;
     }
     Answer now = Answer::None;
-    b.margin = -1;
     if (f) {
       Frustum::Local p = f->local(b.center);
       Frustum::Seen seen = f->classify(p, b.radius);
-      now = seen == Frustum::Seen::No       ? Answer::None
-            : seen == Frustum::Seen::Wholly ? Answer::All
-                                            : Answer::Some;
-      if (now != Answer::Some) {
-        // Room the answer has before a plane could reach the patch, less the rounding of either.
-        Frustum::Reach r = f->reach(p);
-        b.margin = (now == Answer::None ? r.out - b.radius : r.in - b.radius) - kPad;
-        b.distance = (b.center - f->eye).length();
-        b.moved = travel_.moved;
-        b.turned = travel_.turned;
+      if (seen == Frustum::Seen::Partly) {
+        testMembers(i, *f);
+        continue;
       }
+      now = seen == Frustum::Seen::No ? Answer::None : Answer::All;
+      // Room the answer has before a plane could reach the patch, less the rounding of either.
+      Frustum::Reach r = f->reach(p);
+      b.margin = (now == Answer::None ? r.out - b.radius : r.in - b.radius) - kPad;
+      b.distance = (b.center - f->eye).length();
+      b.moved = travel_.moved;
+      b.turned = travel_.turned;
+    } else {
+      b.margin = -1;
     }
-    if (now == b.answer && now != Answer::Some) continue;
+    if (now == b.answer) continue;
     b.answer = now;
     Cell& c = cells_[i];
     for (size_t k = 0; k < c.members.size(); ++k) {
-      bool seen = now == Answer::All || (now == Answer::Some && f->sees(c.centers[k], c.radii[k]));
+      bool seen = now == Answer::All;
       if (seen == static_cast<bool>(c.seen[k])) continue;
       c.seen[k] = seen;
       see(c.members[k], seen);
     }
   }
+}
+
+void VisibilitySystem::testMembers(size_t i, const Frustum& f) {
+  CellBounds& b = bounds_[i];
+  Cell& c = cells_[i];
+  double base = 0;
+  bool rebase = b.answer != Answer::Some || !b.based;
+  if (!rebase) {
+    base = travelSince(b);
+    rebase = base > kRebase;
+  }
+  if (rebase) {
+    b.answer = Answer::Some;
+    b.based = true;
+    b.distance = (b.center - f.eye).length() + b.radius;
+    b.moved = travel_.moved;
+    b.turned = travel_.turned;
+    base = 0;
+  }
+  float least = INFINITY;
+  for (size_t k = 0; k < c.members.size(); ++k) {
+    if (!rebase && base < c.slack[k]) {
+      least = std::min(least, c.slack[k]);
+      continue;
+    }
+    Frustum::Local p = f.local(c.centers[k]);
+    float radius = c.radii[k];
+    bool seen = f.sees(p, radius);
+    // The answer holds until a plane could cross the sphere's edge, less the rounding of either.
+    // A place that is not finite has no room: asked every time.
+    float out = f.reach(p).out;
+    c.slack[k] =
+        out == -INFINITY ? -INFINITY : static_cast<float>(base) + (seen ? radius - out : out - radius) - kPad;
+    least = std::min(least, c.slack[k]);
+    if (seen == static_cast<bool>(c.seen[k])) continue;
+    c.seen[k] = seen;
+    see(c.members[k], seen);
+  }
+  b.margin = least;
 }
 
 void VisibilitySystem::travelTo(const Frustum* f) {
@@ -351,7 +402,10 @@ void VisibilitySystem::travelTo(const Frustum* f) {
                    a.sinV == f->sinV && a.cosH == f->cosH && a.sinH == f->sinH;
   if (!sameShape) {
     // Another camera, or another kind of view: no answer carries over.
-    for (CellBounds& b : bounds_) b.margin = -1;
+    for (CellBounds& b : bounds_) {
+      b.margin = -1;
+      b.based = false;
+    }
     return;
   }
   travel_.moved += (f->eye - a.eye).length();

@@ -11,7 +11,10 @@
 //   few thousand scattered in memory) to learn that. Renderers that stand still are kept per patch
 //   of ground (kCell), with the bounds of the patch's spheres: a frame tests the patches, and only
 //   the renderers of a patch that lies across the frustum's edge, or whose answer changed, are
-//   tested one by one. While the camera and the patch stay as they were, nothing is tested.
+//   tested one by one. While the camera and the patch stay as they were, nothing is tested. A
+//   patch's answer of none or all holds while the view has not travelled far enough to change it;
+//   so does each member's answer in a patch across an edge, so a view that moves a little each
+//   frame tests again only the members near an edge.
 // - The world tells which objects moved, were shown or hidden, or had a component enabled or
 //   disabled (World::noteWatchedChange): their renderers leave their patch and are tested one by one
 //   every frame until they have stood still for kSettleFrames, then join the patch where they are.
@@ -85,6 +88,9 @@ class VisibilitySystem : public EngineSystem {
     std::vector<Vec3> centers;
     std::vector<float> radii;
     std::vector<uint8_t> seen;  // each member's Entry::seen
+    // While the patch's answer is Some: each member's answer holds while the view's travel since the
+    // patch's baseline (CellBounds::moved, turned, distance) stays below this, m.
+    std::vector<float> slack;
   };
   // What a frame reads of every patch, apart from the members.
   struct CellBounds {
@@ -92,10 +98,13 @@ class VisibilitySystem : public EngineSystem {
     float radius = 0;
     bool stale = true;
     Answer answer = Answer::Unknown;
+    bool based = false;  // the members' slack counts from the baseline below
     // An answer of None or All holds while the view has not travelled further than `margin`
     // allows, from `distance` away, since the travel was `moved` and `turned` (see ViewTravel).
+    // For Some, the baseline of the members' slack, `distance` is the farthest a member can be and
+    // `margin` the least slack: nothing in the patch changes before the travel reaches it.
     float margin = -1;   // m
-    float distance = 0;  // m, the patch's centre from the eye
+    float distance = 0;  // m, the patch's centre from the eye (Some: plus its radius)
     double moved = 0, turned = 0;
   };
   // How far the view has travelled: every plane of the frustum is fixed in the camera's frame, so a
@@ -125,6 +134,10 @@ class VisibilitySystem : public EngineSystem {
   void see(uint32_t slot, bool seen);
   void testMoving(const Frustum* f);
   void testCells(const Frustum* f, bool sameView);
+  // A patch across the frustum's edge: its members whose answer may have changed, one by one.
+  void testMembers(size_t cell, const Frustum& f);
+  // How much nearer than when `b`'s answer was made anything in the patch may be to a plane.
+  double travelSince(const CellBounds& b) const;
   void refreshBounds(size_t cell);
   // Adds the view's travel since the last frame (answers kept by margin rest on it).
   void travelTo(const Frustum* f);

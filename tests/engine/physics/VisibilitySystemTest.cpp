@@ -53,6 +53,7 @@ struct ViewCase {
   bool orthographic;
   float height;  // m, the camera above the ground
   float pitch;   // degrees, down
+  float pace;    // of the camera's travel: slow, answers near the edges hold for many frames
 };
 
 class VisibilityMatchesThePlainTest : public ::testing::TestWithParam<ViewCase> {};
@@ -101,7 +102,7 @@ TEST_P(VisibilityMatchesThePlainTest, EveryFrame) {
   std::vector<char> before;
   for (int frame = 0; frame < 900; ++frame) {
     // From 600 to 700 the camera stands still while the rest goes on.
-    float time = static_cast<float>(std::min(frame, 600) + std::max(frame - 700, 0)) / 60;
+    float time = view.pace * static_cast<float>(std::min(frame, 600) + std::max(frame - 700, 0)) / 60;
     float carTime = static_cast<float>(frame) / 60;
     camObject.setPosition({60 * std::sin(time * 0.3f), view.height, 60 * std::cos(time * 0.2f) - 20});
     camObject.setRotation(Quat::euler({view.pitch, time * 40, 0}));
@@ -156,9 +157,10 @@ TEST_P(VisibilityMatchesThePlainTest, EveryFrame) {
 }
 
 const ViewCase kViews[] = {
-    {"LowChase", false, 2.5f, 8},
-    {"HighLookingDown", false, 40, 50},
-    {"OverheadMap", true, 80, 90},
+    {"LowChase", false, 2.5f, 8, 1},
+    {"HighLookingDown", false, 40, 50, 1},
+    {"OverheadMap", true, 80, 90, 1},
+    {"Creeping", false, 2.5f, 8, 0.03f},
 };
 
 INSTANTIATE_TEST_SUITE_P(Views, VisibilityMatchesThePlainTest, ::testing::ValuesIn(kViews),
