@@ -34,7 +34,6 @@ void World::adopt(const std::shared_ptr<GameObject>& root, GameObject* parent) {
     for (auto& c : o->components_) components_.push_back(c.get());
   }
   ++componentGeneration_;
-  ++lookupGeneration_;
   ++tagGeneration_;
   // Every object exists before the first awake, so awake can look up anything in the new subtree.
   activate(*root, root->parent_ ? root->parent_->activeInHierarchy_ : true);
@@ -100,7 +99,6 @@ void World::activate(GameObject& o, bool parentActive) {
 }
 
 void World::refreshActive(GameObject& object) {
-  ++lookupGeneration_;
   activate(object, object.parent_ ? object.parent_->activeInHierarchy_ : true);
 }
 
@@ -131,7 +129,6 @@ void World::componentEnabledChanged(Component& c) {
 void World::componentAdded(GameObject& object, Component& c) {
   components_.push_back(&c);
   ++componentGeneration_;
-  ++lookupGeneration_;
   if (object.activeInHierarchy_) enableComponent(c);
 }
 
@@ -277,7 +274,6 @@ bool World::flushRemovals(double now) {
   if (dirtyComponents_) {
     dirtyComponents_ = false;
     ++componentGeneration_;
-    ++lookupGeneration_;
     ++tagGeneration_;
     components_.erase(
         std::remove_if(components_.begin(), components_.end(), [](Component* c) { return c->destroyed_; }),

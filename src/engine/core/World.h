@@ -69,25 +69,18 @@ class World {
   // Changes whenever a component joins or leaves the scene, so systems that keep their own lists of
   // one kind of component (renderers, cameras) know when to rebuild them.
   uint64_t componentGeneration() const { return componentGeneration_; }
-  // Changes whenever what a lookup by tag or type could find may have changed: components joining or
-  // leaving, objects shown or hidden, tags changed. Lookups made every frame keep their answer
-  // while it stays the same.
-  uint64_t lookupGeneration() const { return lookupGeneration_; }
-  void noteLookupChange() { ++lookupGeneration_; }
-  // The part of that a lookup of one class can see: changes whenever a component of exactly that
-  // class joins or leaves the shown scene (its object shown, hidden or removed). Components coming
-  // or going change componentGeneration as well. A lamp shown every braking leaves every other
-  // class's count alone, so a lookup made every step keeps its answer (CachedFind).
+  // What a lookup of one class can find may have changed: changes whenever a component of exactly
+  // that class joins or leaves the shown scene (its object shown, hidden or removed). Components
+  // coming or going change componentGeneration as well. A lamp shown every braking leaves every
+  // other class's count alone, so a lookup made every step keeps its answer (CachedFind).
   uint64_t classActivity(const ClassInfo& info) const {
     return info.index < classActivity_.size() ? classActivity_[info.index] : 0;
   }
-  // The part of that a lookup by tag can see: objects with a tag shown or hidden, tags changed,
-  // objects moved to another parent, coming or going. Most shows and hides (a brake lamp) leave it.
+  // What a lookup by tag can find may have changed: objects with a tag shown or hidden, tags
+  // changed, objects moved to another parent, coming or going. Most shows and hides (a brake lamp)
+  // leave it.
   uint64_t tagGeneration() const { return tagGeneration_; }
-  void noteTagChange() {
-    ++tagGeneration_;
-    ++lookupGeneration_;
-  }
+  void noteTagChange() { ++tagGeneration_; }
   std::vector<GameObject*> roots() const;
 
   // Frame walks (Engine calls them in frame order).
@@ -146,7 +139,6 @@ class World {
   uint64_t componentGeneration_ = 0;
   uint64_t stepListsGeneration_ = ~uint64_t{0};
   std::vector<Component*> fixedSteppers_, frameSteppers_, lateSteppers_;
-  uint64_t lookupGeneration_ = 0;
   uint64_t tagGeneration_ = 0;
   std::vector<uint64_t> classActivity_;  // by ClassInfo::index
   std::vector<uint32_t> watchedChanges_;
