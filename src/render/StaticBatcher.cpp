@@ -104,17 +104,16 @@ size_t StaticBatcher::build(const Key& key, const std::vector<const Source*>& pa
   if (slot.members.size() < 2) return data.vertices.size();  // one mesh draws as cheaply on its own
   slot.batch.mesh = uploadMesh(data);
 
-  // Where the far mesh may stand in: at a pixels per metre p, a round radius r strays by
-  // p r kFarOutlineError pixels, and a member of bounding radius r covers 2 p r.
-  float farScale = farRound * kFarOutlineError / kFarErrorPixels;
-  if (farScale > 0) {
+  // Where the far mesh may stand in (farScale); a member of bounding radius r covers 2 p r there.
+  float scale = farScale(farRound);
+  if (scale > 0) {
     MeshData far;
     for (const Source* s : members)
-      if (2 * s->radius >= kSpeckPixels * farScale)
+      if (2 * s->radius >= kSpeckPixels * scale)
         append(far, cpuMesh(*s->mesh, Detail::Far), s->model, *s->material);
     // A far mesh is worth its memory only when it saves a good share of the triangles.
     if (far.indices.size() * 4 < data.indices.size() * 3) {
-      slot.batch.farScale = farScale;
+      slot.batch.farScale = scale;
       slot.batch.farMesh = uploadMesh(far);  // maybe empty: nothing of the patch shows from afar
     }
   }

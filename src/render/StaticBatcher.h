@@ -64,10 +64,13 @@ class StaticBatcher {
 
   // The radius a round shape's facets go round, in metres, for a mesh with a Far detail.
   static float roundRadius(const std::string& mesh, const Mat4& model);
+  // A round radius r seen at p pixels per metre strays by p r kFarOutlineError pixels in its Far
+  // mesh: that may stand in where p × farScale(r) ≤ 1.
+  static float farScale(float roundRadius) { return roundRadius * kFarOutlineError / kFarErrorPixels; }
   // Whether a round shape of that radius, seen at `pixelsPerMetre` at its nearest point, may draw
   // its Far mesh.
   static bool farEnough(float roundRadius, float pixelsPerMetre) {
-    return pixelsPerMetre * roundRadius * kFarOutlineError <= kFarErrorPixels;
+    return pixelsPerMetre * farScale(roundRadius) <= 1;
   }
   // The mesh to draw of a batch whose nearest point is seen at `pixelsPerMetre` there.
   static const GpuMesh& meshAt(const Batch& b, float pixelsPerMetre) {
