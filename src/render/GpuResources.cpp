@@ -1,7 +1,6 @@
 #include "render/GpuResources.h"
 
 #include <algorithm>
-
 #include <filesystem>
 
 #include "engine/core/Log.h"

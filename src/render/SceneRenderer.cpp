@@ -89,6 +89,12 @@ std::string SceneRenderer::init() {
   return {};
 }
 
+float SceneRenderer::pixelsPerMetreAt(Vec3 centre, float radius, float pixelsPerMetre,
+                                      bool orthographic) const {
+  if (orthographic) return pixelsPerMetre;
+  return pixelsPerMetre / std::max((centre - cameraPos_).length() - radius, 1e-3f);
+}
+
 void SceneRenderer::gather(World& world, float pixelsPerMetre, bool orthographic) {
   items_.clear();
   sources_.clear();
@@ -107,8 +113,7 @@ void SceneRenderer::gather(World& world, float pixelsPerMetre, bool orthographic
       // A round shape far enough off draws its coarser mesh, by the rule a far batch keeps: the
       // wheels of the cars about a town are half its triangles.
       if (farDetail_ && hasFarDetail(r->mesh)) {
-        float nearest = std::max((centre - cameraPos_).length() - radius, 1e-3f);
-        float ppm = orthographic ? pixelsPerMetre : pixelsPerMetre / nearest;
+        float ppm = pixelsPerMetreAt(centre, radius, pixelsPerMetre, orthographic);
         if (StaticBatcher::farEnough(StaticBatcher::roundRadius(r->mesh, model), ppm))
           mesh = &meshes_.get(r->mesh, Detail::Far);
       }
@@ -132,10 +137,10 @@ void SceneRenderer::batchStatics(float pixelsPerMetre, bool orthographic) {
       items_.pop_back();
     }
   for (const StaticBatcher::Batch* b : batcher_.batches()) {
-    float nearest = std::max((b->centre - cameraPos_).length() - b->radius, 1e-3f);
     const GpuMesh& mesh =
-        farDetail_ ? StaticBatcher::meshAt(*b, orthographic ? pixelsPerMetre : pixelsPerMetre / nearest)
-                   : b->mesh;
+        farDetail_
+            ? StaticBatcher::meshAt(*b, pixelsPerMetreAt(b->centre, b->radius, pixelsPerMetre, orthographic))
+            : b->mesh;
     if (mesh.indexCount == 0) continue;
     items_.push_back(
         {&mesh, b->texture, &b->material, Mat4{}, b->centre, b->radius, b->castShadows, 0, true, mesh.top});

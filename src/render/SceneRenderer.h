@@ -72,6 +72,8 @@ class SceneRenderer {
     bool batch;  // a static batch (its size says nothing of how much shadow it casts)
     float top;   // m: the height of its highest point, for a level mesh
   };
+  // Pixels a metre covers at the nearest point of a sphere, from `pixelsPerMetre` at a metre off.
+  float pixelsPerMetreAt(Vec3 centre, float radius, float pixelsPerMetre, bool orthographic) const;
   // Every shown renderer, each with the mesh that looks right from the camera.
   void gather(World& world, float pixelsPerMetre, bool orthographic);
   // Opaque items that stood still go into static batches; the batches join the items to draw, each
