@@ -77,10 +77,10 @@ GameObject* GameObject::findPath(std::string_view path) const {
 
 // Only a clean transform is noted when it turns dirty: one that is dirty already was noted then and
 // has not been read since, and a child is never clean below a dirty parent.
-void GameObject::markWorldDirty() {
+void GameObject::markWorldDirty(WatchedChange self) {
   if (worldDirty_) return;
   worldDirty_ = true;
-  noteWatchedChange();
+  noteWatchedChange(self);
   for (auto* c : children_) c->markWorldDirty();
 }
 
@@ -89,8 +89,8 @@ void GameObject::noteSubtreeChange() {
   for (auto* c : children_) c->noteSubtreeChange();
 }
 
-void GameObject::noteWatchedChange() {
-  if (watchSlot_ != kUnwatched && adopted_ && !removed_) world_->noteWatchedChange(watchSlot_);
+void GameObject::noteWatchedChange(WatchedChange change) {
+  if (watchSlot_ != kUnwatched && adopted_ && !removed_) world_->noteWatchedChange(watchSlot_, change);
 }
 
 void GameObject::refreshWorld() const {

@@ -1,6 +1,7 @@
 #pragma once
 // A scene object: name, tag, layer, transform relative to its parent, an active flag of its own,
 // and its components. Objects are owned by the World; hold them through Ref<GameObject>.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,6 +15,15 @@
 namespace zv {
 
 class World;
+
+// What a note to an object's watcher (World::noteWatchedChange) says may have changed. A moving car
+// notes each of its parts every frame, and a part that only moved keeps what was read of its flags,
+// its size and its parents.
+enum class WatchedChange : uint8_t {
+  Any,         // anything: shown, hidden, enabled, disabled, scaled, given another parent
+  Place,       // its world transform, through its own or a parent's move; its local place is as it was
+  LocalPlace,  // its place below the same parent
+};
 
 class GameObject : public std::enable_shared_from_this<GameObject> {
  public:
@@ -59,13 +69,17 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   // scale or parent below and at an object, even while its world values are not worked out: what
   // it keeps about a part's place below its parent (the visibility pass) rests on that.
   void setLocalPosition(Vec3 p) {
-    bool wasDirty = worldDirty_;
+    if (p == localPosition_) return;
     localPosition_ = p;
-    markWorldDirty();
-    if (wasDirty) noteWatchedChange();
+    if (worldDirty_)
+      noteWatchedChange(WatchedChange::LocalPlace);
+    else
+      markWorldDirty(WatchedChange::LocalPlace);
   }
   void setLocalRotation(Quat q) {
-    localRotation_ = q.normalized();
+    q = q.normalized();
+    if (q == localRotation_) return;
+    localRotation_ = q;
     markWorldDirty();
   }
   void setLocalScale(Vec3 s) {
@@ -105,7 +119,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   void setWatchSlot(uint32_t slot) { watchSlot_ = slot; }
   // Tells the watcher (if any) that this object changed; the transform, the active state and the
   // components' enabled flags do this themselves.
-  void noteWatchedChange();
+  void noteWatchedChange(WatchedChange change = WatchedChange::Any);
   Vec3 forward() const { return rotation().rotate({0, 0, 1}); }
   Vec3 right() const { return rotation().rotate({1, 0, 0}); }
   Vec3 up() const { return rotation().rotate({0, 1, 0}); }
@@ -149,7 +163,8 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   Component* attach(std::shared_ptr<Component> c, const ClassInfo& info);
   const ClassInfo& classInfoFor(const std::type_info& type) const;
   // Invariant: a dirty object's descendants are all dirty, so marking stops at the first dirty one.
-  void markWorldDirty();
+  // The object's own note says `self`; its children's say Place.
+  void markWorldDirty(WatchedChange self = WatchedChange::Place);
   void noteSubtreeChange();
   void refreshWorld() const;
 

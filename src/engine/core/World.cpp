@@ -110,7 +110,7 @@ void World::noteClassActivity(const GameObject& o) {
   }
 }
 
-bool World::takeWatchedChanges(std::vector<uint32_t>& out) {
+bool World::takeWatchedChanges(std::vector<WatchNote>& out) {
   out.clear();
   out.swap(watchedChanges_);
   bool whole = !watchedChangesLost_;

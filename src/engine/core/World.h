@@ -99,15 +99,20 @@ class World {
   // again at those alone. One system watches: the visibility pass takes the notes every frame. A slot
   // may be noted more than once. Notes nobody takes stop at kMaxWatchedChanges and the next take
   // answers false: some were lost, so look at everything again.
+  // A note says how much may have changed (WatchedChange).
+  struct WatchNote {
+    uint32_t slot;
+    WatchedChange change;
+  };
   static constexpr size_t kMaxWatchedChanges = size_t{1} << 16;
-  void noteWatchedChange(uint32_t slot) {
+  void noteWatchedChange(uint32_t slot, WatchedChange change = WatchedChange::Any) {
     if (watchedChanges_.size() < kMaxWatchedChanges)
-      watchedChanges_.push_back(slot);
+      watchedChanges_.push_back({slot, change});
     else
       watchedChangesLost_ = true;
   }
   // Swaps the notes into `out` (emptied first); false if some were lost since the last take.
-  bool takeWatchedChanges(std::vector<uint32_t>& out);
+  bool takeWatchedChanges(std::vector<WatchNote>& out);
 
   // Called by GameObject when its own active flag changes.
   void refreshActive(GameObject& object);
@@ -141,7 +146,7 @@ class World {
   std::vector<Component*> fixedSteppers_, frameSteppers_, lateSteppers_;
   uint64_t tagGeneration_ = 0;
   std::vector<uint64_t> classActivity_;  // by ClassInfo::index
-  std::vector<uint32_t> watchedChanges_;
+  std::vector<WatchNote> watchedChanges_;
   bool watchedChangesLost_ = false;
 };
 

@@ -100,9 +100,8 @@ void VisibilitySystem::drop(uint32_t s) {
   Entry& e = entries_[s];
   e.fresh = false;
   leave(s);
-  uint32_t last = moving_.back();
-  moving_[e.place] = last;
-  entries_[last].place = e.place;
+  moving_[e.place] = moving_.back();
+  entries_[moving_[e.place].slot].place = e.place;
   moving_.pop_back();
   e = Entry{};
   freeSlots_.push_back(s);
@@ -131,16 +130,15 @@ void VisibilitySystem::takeChanges() {
       if (entries_[s].renderer) leave(s);
     return;
   }
-  for (uint32_t slot : notes_)
-    for (uint32_t s = slot; s < entries_.size() && entries_[s].renderer; s = entries_[s].nextOfObject)
-      leave(s);
+  for (const World::WatchNote& n : notes_)
+    for (uint32_t s = n.slot; s < entries_.size() && entries_[s].renderer; s = entries_[s].nextOfObject)
+      leave(s, n.change);
 }
 
 void VisibilitySystem::readFlags(uint32_t s) {
   Entry& e = entries_[s];
   const MeshRenderer& r = *e.renderer;
   e.live = r.enabled() && !r.destroyed() && e.object->activeInHierarchy();
-  e.stale = false;
   if (!(e.size == r.size)) {
     e.size = r.size;
     e.version = ~0u;
@@ -157,11 +155,11 @@ void VisibilitySystem::measure(uint32_t s) {
   e.center = o.position();
 }
 
-Frustum::Seen VisibilitySystem::roughly(uint32_t s, const Frustum& f) {
-  Entry& e = entries_[s];
-  const GameObject* o = e.anchor;
-  float radius = e.anchorRadius;
+Frustum::Seen VisibilitySystem::roughly(Moving& m, const Frustum& f) {
+  const GameObject* o = m.anchor;
+  float radius = m.anchorRadius;
   if (!o || !o->worldKnown()) {
+    const Entry& e = entries_[m.slot];
     o = e.object;
     if (o->worldKnown()) return Frustum::Seen::Partly;  // its own place costs nothing to read
     // A child stands at its parent's place plus its local position, scaled by the parent's own
@@ -176,10 +174,12 @@ Frustum::Seen VisibilitySystem::roughly(uint32_t s, const Frustum& f) {
       reach += times(o->localPosition(), p->localScale()).length();
       scale = times(scale, o->localScale());
     }
-    radius = 0.5f * times(times(e.size, scale), o->lossyScale()).length() + reach + kPad;
+    float size = 0.5f * times(times(e.size, scale), o->lossyScale()).length() + kPad;
+    radius = size + reach;
     if (depth == 1) {
-      e.anchor = o;
-      e.anchorRadius = radius;
+      m.anchor = o;
+      m.anchorSize = size;
+      m.anchorRadius = radius;
     }
   }
   if (o != roughParent_) {
@@ -209,12 +209,9 @@ void VisibilitySystem::join(uint32_t s) {
   bounds_[static_cast<size_t>(e.cell)].stale = true;
 }
 
-void VisibilitySystem::leave(uint32_t s) {
+void VisibilitySystem::leave(uint32_t s, WatchedChange change) {
   Entry& e = entries_[s];
   if (e.fresh) return;  // placed from scratch this frame
-  e.quiet = 0;
-  e.stale = true;
-  e.anchor = nullptr;
   if (e.cell != kNoCell) {
     Cell& c = cells_[static_cast<size_t>(e.cell)];
     uint32_t last = c.members.back();
@@ -235,7 +232,19 @@ void VisibilitySystem::leave(uint32_t s) {
   if (!e.moving) {
     e.moving = true;
     e.place = static_cast<uint32_t>(moving_.size());
-    moving_.push_back(s);
+    Moving& m = moving_.emplace_back();
+    m.slot = s;
+    m.live = e.live;
+    m.seen = e.seen;
+    m.stale = true;
+  }
+  Moving& m = moving_[e.place];
+  m.quiet = 0;
+  if (change == WatchedChange::Any) {
+    m.stale = true;
+    m.anchor = nullptr;
+  } else if (change == WatchedChange::LocalPlace && m.anchor) {
+    m.anchorRadius = m.anchorSize + times(e.object->localPosition(), m.anchor->localScale()).length();
   }
 }
 
@@ -250,40 +259,48 @@ void VisibilitySystem::see(uint32_t s, bool seen) {
 void VisibilitySystem::testMoving(const Frustum* f) {
   roughParent_ = nullptr;
   for (size_t k = 0; k < moving_.size();) {
-    uint32_t s = moving_[k];
-    Entry& e = entries_[s];
-    if (e.stale) {
-      readFlags(s);
+    Moving& m = moving_[k];
+    if (m.stale) {
+      Entry& e = entries_[m.slot];
+      readFlags(m.slot);
       e.seen = e.renderer->visible;
+      m.live = e.live;
+      m.seen = e.seen;
+      m.stale = false;
     }
     bool seen = false;
-    if (e.live && f) {
-      Frustum::Seen rough = roughly(s, *f);
+    if (m.live && f) {
+      Frustum::Seen rough = roughly(m, *f);
       if (rough == Frustum::Seen::Partly) {
-        measure(s);
+        const Entry& e = entries_[m.slot];
+        measure(m.slot);
         seen = f->sees(e.center, e.radius);
       } else {
         seen = rough == Frustum::Seen::Wholly;
       }
     }
-    see(s, seen);
-    if (++e.quiet < kSettleFrames) {
+    if (seen != m.seen) {
+      m.seen = seen;
+      see(m.slot, seen);
+    }
+    if (++m.quiet < kSettleFrames) {
       ++k;
       continue;
     }
+    uint32_t s = m.slot;
+    Entry& e = entries_[s];
     // A place nobody worked out since it last moved may have changed again unnoticed (a dirty
     // transform tells nothing more): work it out, so that the next move is told, and wait again.
     if (e.live && !e.object->worldKnown()) {
-      e.quiet = 0;
+      m.quiet = 0;
       measure(s);
       ++k;
       continue;
     }
     // Settled: into its patch, or out of every list while it does not count.
     e.moving = false;
-    uint32_t last = moving_.back();
-    moving_[k] = last;
-    entries_[last].place = static_cast<uint32_t>(k);
+    m = moving_.back();
+    entries_[m.slot].place = static_cast<uint32_t>(k);
     moving_.pop_back();
     if (e.live) {
       measure(s);

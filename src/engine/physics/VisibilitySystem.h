@@ -25,14 +25,15 @@
 //   out.
 // - The renderers and cameras are found again only when the scene's components change, and each
 //   renderer keeps its record (MeshRenderer::visibilitySlot_) through such a change.
-// A renderer's `size` is read when it joins the scene, moves, is shown or is enabled; `visible` is
-// this pass's to write.
+// A renderer's `size` is read when it joins the scene, is shown or enabled, or is told to have changed
+// more than its place; `visible` is this pass's to write.
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Math.h"
+#include "engine/core/World.h"
 #include "engine/physics/Frustum.h"
 
 namespace zv {
@@ -70,16 +71,26 @@ class VisibilitySystem : public EngineSystem {
     uint32_t nextOfObject = kNone;  // the slot of the object's next renderer
     int32_t cell = kNoCell;         // the patch it stands in
     uint32_t place = 0;             // its index among the patch's members, or in moving_
-    uint16_t quiet = 0;             // frames since it was last told to have changed
     bool moving = false;            // in moving_
     bool seen = false;              // as last written to the renderer's `visible`
     bool live = false;              // enabled, shown and not removed, as read at the last change
-    bool stale = true;              // told to have changed since `live` and `size` were read
     bool found = false;             // met in the latest walk of the scene
     bool fresh = false;             // new, to be placed by the coming lateStep
-    // A moving part straight below a parent: the parent, and the radius around it that holds the
-    // part, kept until either is told to have changed (GameObject::setLocalPosition).
+  };
+  // A renderer tested alone: what a frame reads of it, side by side with the others, so that a car's
+  // parts are answered without a look at their records or objects.
+  struct Moving {
+    uint32_t slot = 0;
+    uint16_t quiet = 0;  // frames since it was last told to have changed
+    bool live = false;   // its Entry's
+    bool seen = false;   // its Entry's
+    bool stale = true;   // told to have changed more than its place since `live` and `size` were read
+    // A part straight below a parent: the parent, and the radius around it that holds the part,
+    // kept until either is told to have changed more than its place. The part's own size
+    // (anchorSize) stays while it moves below the parent; its reach from the parent is taken anew
+    // when its local place changes.
     const GameObject* anchor = nullptr;
+    float anchorSize = 0;    // m
     float anchorRadius = 0;  // m
   };
   // The renderers standing in one patch, their spheres and answers side by side for the frame's walk.
@@ -128,9 +139,10 @@ class VisibilitySystem : public EngineSystem {
   // Refreshes the renderer's sphere from its object's world transform.
   void measure(uint32_t slot);
   // Answers a moving renderer from around the nearest parent whose place is known; Partly if unsure.
-  Frustum::Seen roughly(uint32_t slot, const Frustum& f);
-  void join(uint32_t slot);   // into the patch where it stands
-  void leave(uint32_t slot);  // out of its patch into moving_
+  Frustum::Seen roughly(Moving& m, const Frustum& f);
+  void join(uint32_t slot);  // into the patch where it stands
+  // Out of its patch into moving_; what is kept of it follows what may have changed.
+  void leave(uint32_t slot, WatchedChange change = WatchedChange::Any);
   void see(uint32_t slot, bool seen);
   void testMoving(const Frustum* f);
   void testCells(const Frustum* f, bool sameView);
@@ -151,13 +163,13 @@ class VisibilitySystem : public EngineSystem {
   std::vector<Cell> cells_;
   std::vector<CellBounds> bounds_;                // by cell
   std::unordered_map<uint64_t, int32_t> cellAt_;  // patch key → index in cells_
-  std::vector<uint32_t> moving_;                  // slots tested alone
+  std::vector<Moving> moving_;                    // renderers tested alone
   FrustumAngles angles_;
   Frustum lastView_;
   bool hadView_ = false;
   ViewTravel travel_;
   // Reused every frame.
-  std::vector<uint32_t> notes_;
+  std::vector<World::WatchNote> notes_;
   std::vector<uint32_t> changed_;
   std::vector<MeshRenderer*> told_;
   // The last parent a moving part was answered around, and the view's reach around it.
