@@ -23,6 +23,7 @@ enum class WatchedChange : uint8_t {
   Any,         // anything: shown, hidden, enabled, disabled, scaled, given another parent
   Place,       // its world transform, through its own or a parent's move; its local place is as it was
   LocalPlace,  // its place below the same parent
+  Removed,     // it leaves the scene (before its memory goes): its slot is not noted again
 };
 
 class GameObject : public std::enable_shared_from_this<GameObject> {

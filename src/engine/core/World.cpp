@@ -34,6 +34,7 @@ void World::adopt(const std::shared_ptr<GameObject>& root, GameObject* parent) {
     for (auto& c : o->components_) components_.push_back(c.get());
   }
   ++componentGeneration_;
+  ++joinGeneration_;
   ++tagGeneration_;
   // Every object exists before the first awake, so awake can look up anything in the new subtree.
   activate(*root, root->parent_ ? root->parent_->activeInHierarchy_ : true);
@@ -129,6 +130,7 @@ void World::componentEnabledChanged(Component& c) {
 void World::componentAdded(GameObject& object, Component& c) {
   components_.push_back(&c);
   ++componentGeneration_;
+  ++joinGeneration_;
   if (object.activeInHierarchy_) enableComponent(c);
 }
 
@@ -219,6 +221,7 @@ void World::removeNow(GameObject& root) {
     }
   }
   for (auto* o : subtree) {
+    o->noteWatchedChange(WatchedChange::Removed);
     o->removed_ = true;
     for (auto& c : o->components_) {
       if (c->awoken_ && !c->destroyed_) c->onDestroy();
@@ -262,6 +265,7 @@ bool World::flushRemovals(double now) {
         removedComponents.push_back(r.component);
         comps.erase(std::remove(comps.begin(), comps.end(), r.component), comps.end());
         dirtyComponents_ = true;
+        ++joinGeneration_;
         progressed = true;
       } else if (GameObject* o = r.object.get()) {
         removeNow(*o);

@@ -69,6 +69,10 @@ class World {
   // Changes whenever a component joins or leaves the scene, so systems that keep their own lists of
   // one kind of component (renderers, cameras) know when to rebuild them.
   uint64_t componentGeneration() const { return componentGeneration_; }
+  // Changes whenever a component joins the scene or is removed on its own; an object's removal is
+  // not counted here but told to its watcher (WatchedChange::Removed). A list kept of watched
+  // objects' components thus stands through the removals that happen all through play.
+  uint64_t joinGeneration() const { return joinGeneration_; }
   // What a lookup of one class can find may have changed: changes whenever a component of exactly
   // that class joins or leaves the shown scene (its object shown, hidden or removed). Components
   // coming or going change componentGeneration as well. A lamp shown every braking leaves every
@@ -142,6 +146,7 @@ class World {
   std::vector<PendingRemoval> removals_;
   bool dirtyComponents_ = false;
   uint64_t componentGeneration_ = 0;
+  uint64_t joinGeneration_ = 0;
   uint64_t stepListsGeneration_ = ~uint64_t{0};
   std::vector<Component*> fixedSteppers_, frameSteppers_, lateSteppers_;
   uint64_t tagGeneration_ = 0;

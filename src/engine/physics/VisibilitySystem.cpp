@@ -37,13 +37,17 @@ Vec3 times(Vec3 a, Vec3 b) {
 }
 }  // namespace
 
+void VisibilitySystem::catchUp() {
+  // The notes name slots as the objects had them: act on them while every slot still holds the
+  // renderer it was given to, before a walk gives freed slots to new renderers.
+  takeChanges();
+  refreshLists();
+}
+
 void VisibilitySystem::refreshLists() {
   const World& world = engine_.world();
-  if (listsGeneration_ == world.componentGeneration()) return;
-  // The notes since the last frame name slots as the objects had them: act on them while every
-  // slot still holds the renderer it was given to.
-  takeChanges();
-  listsGeneration_ = world.componentGeneration();
+  if (listsGeneration_ == world.joinGeneration()) return;
+  listsGeneration_ = world.joinGeneration();
   cameras_.clear();
   for (Entry& e : entries_) e.found = false;
   uint32_t order = 0;
@@ -61,7 +65,7 @@ void VisibilitySystem::refreshLists() {
         (last == kNone ? first : entries_[last].nextOfObject) = s;
         last = s;
       } else if (type == typeid(Camera)) {
-        cameras_.push_back(static_cast<Camera*>(raw));
+        cameras_.push_back(Ref<Camera>(std::static_pointer_cast<Camera>(c)));
       }
     }
     o->setWatchSlot(first == kNone ? GameObject::kUnwatched : first);
@@ -126,13 +130,22 @@ void VisibilitySystem::placeFresh() {
 
 void VisibilitySystem::takeChanges() {
   if (!engine_.world().takeWatchedChanges(notes_)) {
+    // Removals may be among the lost notes: the scene is walked again before a record is read.
     for (uint32_t s = 0; s < entries_.size(); ++s)
       if (entries_[s].renderer) leave(s);
+    listsGeneration_ = ~uint64_t{0};
     return;
   }
-  for (const World::WatchNote& n : notes_)
-    for (uint32_t s = n.slot; s < entries_.size() && entries_[s].renderer; s = entries_[s].nextOfObject)
-      leave(s, n.change);
+  for (const World::WatchNote& n : notes_) {
+    for (uint32_t s = n.slot; s < entries_.size() && entries_[s].renderer;) {
+      uint32_t next = entries_[s].nextOfObject;
+      if (n.change == WatchedChange::Removed)
+        drop(s);
+      else
+        leave(s, n.change);
+      s = next;
+    }
+  }
 }
 
 void VisibilitySystem::readFlags(uint32_t s) {
@@ -431,9 +444,11 @@ void VisibilitySystem::travelTo(const Frustum* f) {
 }
 
 Camera* VisibilitySystem::drawingCamera() {
-  refreshLists();
+  catchUp();
   Camera* best = nullptr;
-  for (Camera* cam : cameras_) {
+  for (const Ref<Camera>& ref : cameras_) {
+    Camera* cam = ref.get();
+    if (!cam || cam->destroyed()) continue;  // removed since the lists were made
     const GameObject& o = cam->object();
     if (!o.activeInHierarchy() || o.removalPending() || !cam->enabled()) continue;
     if (!best || cam->depth > best->depth) best = cam;
@@ -445,7 +460,6 @@ void VisibilitySystem::lateStep() {
   changed_.clear();
   Camera* cam = drawingCamera();
   placeFresh();
-  takeChanges();
   Frustum frustum;
   if (cam) frustum = frustumOf(*cam, angles_);
   const Frustum* f = cam ? &frustum : nullptr;

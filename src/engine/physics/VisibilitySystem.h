@@ -23,8 +23,10 @@
 //   whose place is known (the car's body, placed by the physics step), wide enough to hold the part
 //   wherever it is below that parent. Only when that answer is not clear is the part's place worked
 //   out.
-// - The renderers and cameras are found again only when the scene's components change, and each
-//   renderer keeps its record (MeshRenderer::visibilitySlot_) through such a change.
+// - The renderers and cameras are found again only when components join the scene, and each
+//   renderer keeps its record (MeshRenderer::visibilitySlot_) through such a change. An object's
+//   removal is told (WatchedChange::Removed) and drops its renderers' records alone: a level removes
+//   things all through play (a flag passed), and a walk of the whole scene is a frame's worth.
 // A renderer's `size` is read when it joins the scene, is shown or enabled, or is told to have changed
 // more than its place; `visible` is this pass's to write.
 #include <cstdint>
@@ -33,6 +35,7 @@
 
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "engine/core/World.h"
 #include "engine/physics/Frustum.h"
 
@@ -127,7 +130,9 @@ class VisibilitySystem : public EngineSystem {
     double turned = 0;  // the axes' swing
   };
 
-  // Walks the scene for renderers and cameras when its components changed.
+  // Acts on the world's notes, then walks the scene for renderers and cameras if components joined
+  // it (removals come as notes).
+  void catchUp();
   void refreshLists();
   uint32_t slotFor(MeshRenderer& r);
   void drop(uint32_t slot);
@@ -158,7 +163,7 @@ class VisibilitySystem : public EngineSystem {
   std::vector<Entry> entries_;  // by slot
   std::vector<uint32_t> freeSlots_;
   std::vector<uint32_t> fresh_;
-  std::vector<Camera*> cameras_;
+  std::vector<Ref<Camera>> cameras_;
   uint64_t listsGeneration_ = ~uint64_t{0};
   std::vector<Cell> cells_;
   std::vector<CellBounds> bounds_;                // by cell

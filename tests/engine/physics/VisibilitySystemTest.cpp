@@ -2,7 +2,8 @@
 // parents, but it must say exactly what testing every renderer every frame would say. A scene of
 // still props and of cars made of nested, scaled parts drives about under a moving, turning camera;
 // parts spin, bounce and swing, lamps are shown and hidden, cars grow, renderers are enabled and
-// disabled, a prop is moved by hand and left to settle, renderers come and go. Every frame each renderer's
+// disabled, a prop is moved by hand and left to settle, renderers, a car and a camera come and go, and one
+// frame brings more notes than the world keeps. Every frame each renderer's
 // `visible` is checked against the plain test, with the transforms composed here: the check reads nothing
 // that the pass may have chosen not to work out.
 #include <gtest/gtest.h>
@@ -100,6 +101,7 @@ TEST_P(VisibilityMatchesThePlainTest, EveryFrame) {
 
   int changes = 0, wrong = 0;
   std::vector<char> before;
+  GameObject* nearer = nullptr;
   for (int frame = 0; frame < 900; ++frame) {
     // From 600 to 700 the camera stands still while the rest goes on.
     float time = view.pace * static_cast<float>(std::min(frame, 600) + std::max(frame - 700, 0)) / 60;
@@ -124,7 +126,28 @@ TEST_P(VisibilityMatchesThePlainTest, EveryFrame) {
       addRenderer(w.createObject("Late"), {2, 2, 2})
           .object()
           .setPosition({0, 1, static_cast<float>(frame / 30)});
-    if (frame == 400) w.destroy(props[211]->object());
+    if (frame == 400) {
+      w.destroy(props[211]->object());
+      props[211] = nullptr;
+    }
+    if (frame == 640) {  // a driving car goes, and a renderer comes in the same frame
+      w.destroy(*cars.back().root);
+      cars.pop_back();
+      addRenderer(w.createObject("Late"), {3, 3, 3}).object().setPosition({2, 1, 25});
+    }
+    if (frame == 560) {  // a camera drawing over the first one, then removed
+      nearer = &w.createObject("Nearer");
+      nearer->setPosition({0, 30, -60});
+      nearer->addComponent<Camera>()->depth = 5;
+    }
+    if (frame == 580) w.destroy(*nearer);
+    if (frame == 720)  // more notes than are kept: the pass must find its way without them
+      for (int round = 0; round < 170; ++round)
+        for (MeshRenderer* r : props) {
+          if (!r) continue;
+          GameObject& o = r->object();
+          o.setLocalPosition(o.localPosition() + Vec3{0, round % 2 ? -0.01f : 0.01f, 0});
+        }
     if (frame == 650) props[230]->object().setPosition({0, 1, 20});  // moved under a still camera
     if (frame == 500) camObject.setActive(false);
     if (frame == 530) camObject.setActive(true);
