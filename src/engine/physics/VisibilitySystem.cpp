@@ -203,6 +203,11 @@ Frustum::Seen VisibilitySystem::roughly(Moving& m, const Frustum& f) {
   return radius <= roughReach_.in ? Frustum::Seen::Wholly : Frustum::Seen::Partly;
 }
 
+void VisibilitySystem::markStale(int32_t cell) {
+  bounds_[static_cast<size_t>(cell)].stale = true;
+  wake_[static_cast<size_t>(cell)].margin = -1;
+}
+
 void VisibilitySystem::join(uint32_t s) {
   Entry& e = entries_[s];
   uint64_t key = e.radius > kCell ? kOwnPatch | s : patchKey(e.center);
@@ -210,16 +215,17 @@ void VisibilitySystem::join(uint32_t s) {
   if (made) {
     cells_.emplace_back();
     bounds_.emplace_back();
+    wake_.emplace_back();
   }
   Cell& c = cells_[static_cast<size_t>(it->second)];
   e.cell = it->second;
   e.place = static_cast<uint32_t>(c.members.size());
-  c.members.push_back(s);
-  c.centers.push_back(e.center);
-  c.radii.push_back(e.radius);
-  c.seen.push_back(e.seen);
-  c.slack.push_back(0);
-  bounds_[static_cast<size_t>(e.cell)].stale = true;
+  Member& m = c.members.emplace_back();
+  m.center = e.center;
+  m.radius = e.radius;
+  m.slot = s;
+  m.seen = e.seen;
+  markStale(e.cell);
 }
 
 void VisibilitySystem::leave(uint32_t s, WatchedChange change) {
@@ -227,19 +233,10 @@ void VisibilitySystem::leave(uint32_t s, WatchedChange change) {
   if (e.fresh) return;  // placed from scratch this frame
   if (e.cell != kNoCell) {
     Cell& c = cells_[static_cast<size_t>(e.cell)];
-    uint32_t last = c.members.back();
-    c.members[e.place] = last;
-    c.centers[e.place] = c.centers.back();
-    c.radii[e.place] = c.radii.back();
-    c.seen[e.place] = c.seen.back();
-    c.slack[e.place] = c.slack.back();
-    entries_[last].place = e.place;
+    c.members[e.place] = c.members.back();
+    entries_[c.members[e.place].slot].place = e.place;
     c.members.pop_back();
-    c.centers.pop_back();
-    c.radii.pop_back();
-    c.seen.pop_back();
-    c.slack.pop_back();
-    bounds_[static_cast<size_t>(e.cell)].stale = true;
+    markStale(e.cell);
     e.cell = kNoCell;
   }
   if (!e.moving) {
@@ -325,9 +322,9 @@ void VisibilitySystem::testMoving(const Frustum* f) {
 void VisibilitySystem::refreshBounds(size_t i) {
   const Cell& c = cells_[i];
   Vec3 lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};
-  for (size_t k = 0; k < c.members.size(); ++k) {
-    Vec3 p = c.centers[k];
-    float r = c.radii[k];
+  for (const Member& m : c.members) {
+    Vec3 p = m.center;
+    float r = m.radius;
     lo = {std::min(lo.x, p.x - r), std::min(lo.y, p.y - r), std::min(lo.z, p.z - r)};
     hi = {std::max(hi.x, p.x + r), std::max(hi.y, p.y + r), std::max(hi.z, p.z + r)};
   }
@@ -337,24 +334,25 @@ void VisibilitySystem::refreshBounds(size_t i) {
   b.stale = false;
   b.answer = Answer::Unknown;
   b.based = false;
-  b.margin = -1;
+  wake_[i].margin = -1;
 }
 
-double VisibilitySystem::travelSince(const CellBounds& b) const {
-  double moved = travel_.moved - b.moved;
-  return moved + (travel_.turned - b.turned) * (b.distance + moved);
+double VisibilitySystem::travelSince(const Wake& w) const {
+  double moved = travel_.moved - w.moved;
+  return moved + (travel_.turned - w.turned) * (w.distance + moved);
 }
 
 void VisibilitySystem::testCells(const Frustum* f, bool sameView) {
   for (size_t i = 0; i < bounds_.size(); ++i) {
+    Wake& w = wake_[i];
+    // What most patches come to, read from the packed records alone.
+    if (!sameView && travelSince(w) < w.margin) continue;
     CellBounds& b = bounds_[i];
     if (b.stale) {
       if (cells_[i].members.empty()) continue;
       refreshBounds(i);
     } else if (sameView || b.answer == Answer::Unknown) {
       continue;  // the same spheres seen from the same place, or nobody there
-    } else if (travelSince(b) < b.margin) {
-      continue;
     }
     Answer now = Answer::None;
     if (f) {
@@ -367,62 +365,60 @@ void VisibilitySystem::testCells(const Frustum* f, bool sameView) {
       now = seen == Frustum::Seen::No ? Answer::None : Answer::All;
       // Room the answer has before a plane could reach the patch, less the rounding of either.
       Frustum::Reach r = f->reach(p);
-      b.margin = (now == Answer::None ? r.out - b.radius : r.in - b.radius) - kPad;
-      b.distance = (b.center - f->eye).length();
-      b.moved = travel_.moved;
-      b.turned = travel_.turned;
+      w.margin = (now == Answer::None ? r.out - b.radius : r.in - b.radius) - kPad;
+      w.distance = (b.center - f->eye).length();
+      w.moved = travel_.moved;
+      w.turned = travel_.turned;
     } else {
-      b.margin = -1;
+      w.margin = -1;
     }
     if (now == b.answer) continue;
     b.answer = now;
-    Cell& c = cells_[i];
-    for (size_t k = 0; k < c.members.size(); ++k) {
+    for (Member& m : cells_[i].members) {
       bool seen = now == Answer::All;
-      if (seen == static_cast<bool>(c.seen[k])) continue;
-      c.seen[k] = seen;
-      see(c.members[k], seen);
+      if (seen == m.seen) continue;
+      m.seen = seen;
+      see(m.slot, seen);
     }
   }
 }
 
 void VisibilitySystem::testMembers(size_t i, const Frustum& f) {
   CellBounds& b = bounds_[i];
-  Cell& c = cells_[i];
+  Wake& w = wake_[i];
   double base = 0;
   bool rebase = b.answer != Answer::Some || !b.based;
   if (!rebase) {
-    base = travelSince(b);
+    base = travelSince(w);
     rebase = base > kRebase;
   }
   if (rebase) {
     b.answer = Answer::Some;
     b.based = true;
-    b.distance = (b.center - f.eye).length() + b.radius;
-    b.moved = travel_.moved;
-    b.turned = travel_.turned;
+    w.distance = (b.center - f.eye).length() + b.radius;
+    w.moved = travel_.moved;
+    w.turned = travel_.turned;
     base = 0;
   }
   float least = INFINITY;
-  for (size_t k = 0; k < c.members.size(); ++k) {
-    if (!rebase && base < c.slack[k]) {
-      least = std::min(least, c.slack[k]);
+  for (Member& m : cells_[i].members) {
+    if (!rebase && base < m.slack) {
+      least = std::min(least, m.slack);
       continue;
     }
-    Frustum::Local p = f.local(c.centers[k]);
-    float radius = c.radii[k];
-    bool seen = f.sees(p, radius);
+    Frustum::Local p = f.local(m.center);
+    bool seen = f.sees(p, m.radius);
     // The answer holds until a plane could cross the sphere's edge, less the rounding of either.
     // A place that is not finite has no room: asked every time.
     float out = f.reach(p).out;
-    c.slack[k] =
-        out == -INFINITY ? -INFINITY : static_cast<float>(base) + (seen ? radius - out : out - radius) - kPad;
-    least = std::min(least, c.slack[k]);
-    if (seen == static_cast<bool>(c.seen[k])) continue;
-    c.seen[k] = seen;
-    see(c.members[k], seen);
+    m.slack = out == -INFINITY ? -INFINITY
+                               : static_cast<float>(base) + (seen ? m.radius - out : out - m.radius) - kPad;
+    least = std::min(least, m.slack);
+    if (seen == m.seen) continue;
+    m.seen = seen;
+    see(m.slot, seen);
   }
-  b.margin = least;
+  w.margin = least;
 }
 
 void VisibilitySystem::travelTo(const Frustum* f) {
@@ -432,15 +428,16 @@ void VisibilitySystem::travelTo(const Frustum* f) {
                    a.sinV == f->sinV && a.cosH == f->cosH && a.sinH == f->sinH;
   if (!sameShape) {
     // Another camera, or another kind of view: no answer carries over.
-    for (CellBounds& b : bounds_) {
-      b.margin = -1;
-      b.based = false;
+    for (size_t i = 0; i < bounds_.size(); ++i) {
+      wake_[i].margin = -1;
+      bounds_[i].based = false;
     }
     return;
   }
   travel_.moved += (f->eye - a.eye).length();
-  travel_.turned += std::sqrt((f->right - a.right).lengthSq() + (f->up - a.up).lengthSq() +
-                              (f->forward - a.forward).lengthSq());
+  // The turn's chord, from the axes' swings: no cancellation for the small turns of most frames.
+  travel_.turned += std::sqrt(0.5 * ((f->right - a.right).lengthSq() + (f->up - a.up).lengthSq() +
+                                     (f->forward - a.forward).lengthSq()));
 }
 
 Camera* VisibilitySystem::drawingCamera() {

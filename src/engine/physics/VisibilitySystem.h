@@ -96,38 +96,46 @@ class VisibilitySystem : public EngineSystem {
     float anchorSize = 0;    // m
     float anchorRadius = 0;  // m
   };
-  // The renderers standing in one patch, their spheres and answers side by side for the frame's walk.
-  struct Cell {
-    std::vector<uint32_t> members;  // slots
-    std::vector<Vec3> centers;
-    std::vector<float> radii;
-    std::vector<uint8_t> seen;  // each member's Entry::seen
-    // While the patch's answer is Some: each member's answer holds while the view's travel since the
-    // patch's baseline (CellBounds::moved, turned, distance) stays below this, m.
-    std::vector<float> slack;
+  // A renderer standing in a patch, as the frame's walk of a patch across the frustum's edge reads it.
+  struct Member {
+    Vec3 center;  // m, world
+    float radius = 0;
+    // While the patch's answer is Some: the member's answer holds while the view's travel since the
+    // patch's baseline (Wake::moved, turned, distance) stays below this, m.
+    float slack = 0;
+    uint32_t slot = 0;
+    bool seen = false;  // its Entry's
   };
-  // What a frame reads of every patch, apart from the members.
+  struct Cell {
+    std::vector<Member> members;
+  };
+  // What a frame reads of every patch, side by side: whether its answer still holds.
+  // An answer of None or All holds while the view has not travelled further than `margin` allows,
+  // from `distance` away, since the travel was `moved` and `turned` (see ViewTravel). For Some, the
+  // baseline of the members' slack, `distance` is the farthest a member can be and `margin` the
+  // least slack: nothing in the patch changes before the travel reaches it. A margin below zero
+  // holds nothing: the patch is looked at.
+  struct Wake {
+    double moved = 0, turned = 0;
+    float distance = 0;  // m, the patch's centre from the eye (Some: plus its radius)
+    float margin = -1;   // m
+  };
+  // The rest of a patch's record.
   struct CellBounds {
     Vec3 center;  // bounding sphere of the members' spheres, m
     float radius = 0;
     bool stale = true;
     Answer answer = Answer::Unknown;
-    bool based = false;  // the members' slack counts from the baseline below
-    // An answer of None or All holds while the view has not travelled further than `margin`
-    // allows, from `distance` away, since the travel was `moved` and `turned` (see ViewTravel).
-    // For Some, the baseline of the members' slack, `distance` is the farthest a member can be and
-    // `margin` the least slack: nothing in the patch changes before the travel reaches it.
-    float margin = -1;   // m
-    float distance = 0;  // m, the patch's centre from the eye (Some: plus its radius)
-    double moved = 0, turned = 0;
+    bool based = false;  // the members' slack counts from the baseline in its Wake
   };
   // How far the view has travelled: every plane of the frustum is fixed in the camera's frame, so a
-  // point `d` metres from the eye comes no nearer to any plane than moved + turned × d (turned bounds
-  // how far each axis of the camera swung, as a chord). Anything else changed, and answers are
-  // worked out again.
+  // point `d` metres from the eye comes no nearer to any plane than moved + turned × d. turned adds
+  // up each frame's turn as a chord: how far the turn moves any direction fixed in the camera. The
+  // swings of the three axes, squared, sum to twice its square whatever the turn. Anything else
+  // changed, and answers are worked out again.
   struct ViewTravel {
     double moved = 0;   // m, the eye's path
-    double turned = 0;  // the axes' swing
+    double turned = 0;  // the turns' chords
   };
 
   // Acts on the world's notes, then walks the scene for renderers and cameras if components joined
@@ -153,8 +161,9 @@ class VisibilitySystem : public EngineSystem {
   void testCells(const Frustum* f, bool sameView);
   // A patch across the frustum's edge: its members whose answer may have changed, one by one.
   void testMembers(size_t cell, const Frustum& f);
-  // How much nearer than when `b`'s answer was made anything in the patch may be to a plane.
-  double travelSince(const CellBounds& b) const;
+  // How much nearer than when the patch's answer was made anything in it may be to a plane.
+  double travelSince(const Wake& w) const;
+  void markStale(int32_t cell);
   void refreshBounds(size_t cell);
   // Adds the view's travel since the last frame (answers kept by margin rest on it).
   void travelTo(const Frustum* f);
@@ -167,6 +176,7 @@ class VisibilitySystem : public EngineSystem {
   uint64_t listsGeneration_ = ~uint64_t{0};
   std::vector<Cell> cells_;
   std::vector<CellBounds> bounds_;                // by cell
+  std::vector<Wake> wake_;                        // by cell
   std::unordered_map<uint64_t, int32_t> cellAt_;  // patch key → index in cells_
   std::vector<Moving> moving_;                    // renderers tested alone
   FrustumAngles angles_;
