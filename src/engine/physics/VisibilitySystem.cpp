@@ -280,7 +280,15 @@ void VisibilitySystem::testMoving(const Frustum* f) {
     }
     bool seen = false;
     if (m.live && f) {
-      Frustum::Seen rough = roughly(m, *f);
+      // Most parts: the parent they were answered around is placed, and its reach was just taken.
+      const GameObject* anchor = m.anchor;
+      Frustum::Seen rough;
+      if (anchor && anchor == roughParent_ && anchor->worldKnown())
+        rough = m.anchorRadius < roughReach_.out   ? Frustum::Seen::No
+                : m.anchorRadius <= roughReach_.in ? Frustum::Seen::Wholly
+                                                   : Frustum::Seen::Partly;
+      else
+        rough = roughly(m, *f);
       if (rough == Frustum::Seen::Partly) {
         const Entry& e = entries_[m.slot];
         measure(m.slot);
@@ -349,7 +357,10 @@ void VisibilitySystem::testCells(const Frustum* f, bool sameView) {
     if (!sameView && travelSince(w) < w.margin) continue;
     CellBounds& b = bounds_[i];
     if (b.stale) {
-      if (cells_[i].members.empty()) continue;
+      if (cells_[i].members.empty()) {
+        w.margin = INFINITY;  // nobody there until a renderer joins, which marks it stale again
+        continue;
+      }
       refreshBounds(i);
     } else if (sameView || b.answer == Answer::Unknown) {
       continue;  // the same spheres seen from the same place, or nobody there
