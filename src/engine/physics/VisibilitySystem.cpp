@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <typeinfo>
 
 #include "engine/core/Engine.h"
@@ -205,7 +206,7 @@ Frustum::Seen VisibilitySystem::roughly(Moving& m, const Frustum& f) {
 
 void VisibilitySystem::markStale(int32_t cell) {
   bounds_[static_cast<size_t>(cell)].stale = true;
-  wake_[static_cast<size_t>(cell)].margin = -1;
+  wake_.margin[static_cast<size_t>(cell)] = -1;
 }
 
 void VisibilitySystem::join(uint32_t s) {
@@ -215,7 +216,7 @@ void VisibilitySystem::join(uint32_t s) {
   if (made) {
     cells_.emplace_back();
     bounds_.emplace_back();
-    wake_.emplace_back();
+    wake_.add(cells_.size() - 1);
   }
   Cell& c = cells_[static_cast<size_t>(it->second)];
   e.cell = it->second;
@@ -342,73 +343,101 @@ void VisibilitySystem::refreshBounds(size_t i) {
   b.stale = false;
   b.answer = Answer::Unknown;
   b.based = false;
-  wake_[i].margin = -1;
+  wake_.margin[i] = -1;
 }
 
-double VisibilitySystem::travelSince(const Wake& w) const {
-  double moved = travel_.moved - w.moved;
-  return moved + (travel_.turned - w.turned) * (w.distance + moved);
+void VisibilitySystem::Wakes::add(size_t cell) {
+  if (cell == margin.size()) {
+    for (auto* v : {&moved, &turned, &distance, &margin}) v->resize(cell + 2, 0);
+    margin[cell + 1] = INFINITY;
+  }
+  margin[cell] = -1;
+}
+
+double VisibilitySystem::travelSince(size_t i) const {
+  double moved = travel_.moved - wake_.moved[i];
+  return moved + (travel_.turned - wake_.turned[i]) * (wake_.distance[i] + moved);
 }
 
 void VisibilitySystem::testCells(const Frustum* f, bool sameView) {
-  for (size_t i = 0; i < bounds_.size(); ++i) {
-    Wake& w = wake_[i];
-    // What most patches come to, read from the packed records alone.
-    if (!sameView && travelSince(w) < w.margin) continue;
-    CellBounds& b = bounds_[i];
-    if (b.stale) {
-      if (cells_[i].members.empty()) {
-        w.margin = INFINITY;  // nobody there until a renderer joins, which marks it stale again
-        continue;
-      }
-      refreshBounds(i);
-    } else if (sameView || b.answer == Answer::Unknown) {
-      continue;  // the same spheres seen from the same place, or nobody there
+  size_t n = bounds_.size();
+  if (sameView) {  // the same spheres seen from the same place: only what changed
+    for (size_t i = 0; i < n; ++i)
+      if (bounds_[i].stale) testCell(i, f);
+    return;
+  }
+  // What most patches come to, read from the packed lists alone, two patches at a time; the same
+  // arithmetic as travelSince.
+  using Pair = double __attribute__((vector_size(16)));
+  const Pair moved = {travel_.moved, travel_.moved}, turned = {travel_.turned, travel_.turned};
+  auto pair = [](const std::vector<double>& v, size_t i) {
+    Pair p;
+    std::memcpy(&p, &v[i], sizeof p);
+    return p;
+  };
+  for (size_t i = 0; i < n; i += 2) {
+    Pair since = moved - pair(wake_.moved, i);
+    auto holds =
+        since + (turned - pair(wake_.turned, i)) * (pair(wake_.distance, i) + since) < pair(wake_.margin, i);
+    if (holds[0] && holds[1]) continue;
+    if (!holds[0]) testCell(i, f);
+    if (!holds[1] && i + 1 < n) testCell(i + 1, f);
+  }
+}
+
+void VisibilitySystem::testCell(size_t i, const Frustum* f) {
+  CellBounds& b = bounds_[i];
+  if (b.stale) {
+    if (cells_[i].members.empty()) {
+      wake_.margin[i] = INFINITY;  // nobody there until a renderer joins, which marks it stale again
+      return;
     }
-    Answer now = Answer::None;
-    if (f) {
-      Frustum::Local p = f->local(b.center);
-      Frustum::Seen seen = f->classify(p, b.radius);
-      if (seen == Frustum::Seen::Partly) {
-        testMembers(i, *f);
-        continue;
-      }
-      now = seen == Frustum::Seen::No ? Answer::None : Answer::All;
-      // Room the answer has before a plane could reach the patch, less the rounding of either.
-      Frustum::Reach r = f->reach(p);
-      w.margin = (now == Answer::None ? r.out - b.radius : r.in - b.radius) - kPad;
-      w.distance = (b.center - f->eye).length();
-      w.moved = travel_.moved;
-      w.turned = travel_.turned;
-    } else {
-      w.margin = -1;
+    refreshBounds(i);
+  } else if (b.answer == Answer::Unknown) {
+    return;  // nobody there
+  }
+  Answer now = Answer::None;
+  if (f) {
+    Frustum::Local p = f->local(b.center);
+    Frustum::Seen seen = f->classify(p, b.radius);
+    if (seen == Frustum::Seen::Partly) {
+      testMembers(i, *f);
+      return;
     }
-    if (now == b.answer) continue;
-    b.answer = now;
-    for (Member& m : cells_[i].members) {
-      bool seen = now == Answer::All;
-      if (seen == m.seen) continue;
-      m.seen = seen;
-      see(m.slot, seen);
-    }
+    now = seen == Frustum::Seen::No ? Answer::None : Answer::All;
+    // Room the answer has before a plane could reach the patch, less the rounding of either.
+    Frustum::Reach r = f->reach(p);
+    wake_.margin[i] = (now == Answer::None ? r.out - b.radius : r.in - b.radius) - kPad;
+    wake_.distance[i] = (b.center - f->eye).length();
+    wake_.moved[i] = travel_.moved;
+    wake_.turned[i] = travel_.turned;
+  } else {
+    wake_.margin[i] = -1;
+  }
+  if (now == b.answer) return;
+  b.answer = now;
+  for (Member& m : cells_[i].members) {
+    bool seen = now == Answer::All;
+    if (seen == m.seen) continue;
+    m.seen = seen;
+    see(m.slot, seen);
   }
 }
 
 void VisibilitySystem::testMembers(size_t i, const Frustum& f) {
   CellBounds& b = bounds_[i];
-  Wake& w = wake_[i];
   double base = 0;
   bool rebase = b.answer != Answer::Some || !b.based;
   if (!rebase) {
-    base = travelSince(w);
+    base = travelSince(i);
     rebase = base > kRebase;
   }
   if (rebase) {
     b.answer = Answer::Some;
     b.based = true;
-    w.distance = (b.center - f.eye).length() + b.radius;
-    w.moved = travel_.moved;
-    w.turned = travel_.turned;
+    wake_.distance[i] = (b.center - f.eye).length() + b.radius;
+    wake_.moved[i] = travel_.moved;
+    wake_.turned[i] = travel_.turned;
     base = 0;
   }
   float least = INFINITY;
@@ -429,7 +458,7 @@ void VisibilitySystem::testMembers(size_t i, const Frustum& f) {
     m.seen = seen;
     see(m.slot, seen);
   }
-  w.margin = least;
+  wake_.margin[i] = least;
 }
 
 void VisibilitySystem::travelTo(const Frustum* f) {
@@ -440,7 +469,7 @@ void VisibilitySystem::travelTo(const Frustum* f) {
   if (!sameShape) {
     // Another camera, or another kind of view: no answer carries over.
     for (size_t i = 0; i < bounds_.size(); ++i) {
-      wake_[i].margin = -1;
+      wake_.margin[i] = -1;
       bounds_[i].based = false;
     }
     return;

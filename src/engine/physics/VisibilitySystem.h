@@ -101,7 +101,7 @@ class VisibilitySystem : public EngineSystem {
     Vec3 center;  // m, world
     float radius = 0;
     // While the patch's answer is Some: the member's answer holds while the view's travel since the
-    // patch's baseline (Wake::moved, turned, distance) stays below this, m.
+    // patch's baseline (Wakes::moved, turned, distance) stays below this, m.
     float slack = 0;
     uint32_t slot = 0;
     bool seen = false;  // its Entry's
@@ -109,16 +109,18 @@ class VisibilitySystem : public EngineSystem {
   struct Cell {
     std::vector<Member> members;
   };
-  // What a frame reads of every patch, side by side: whether its answer still holds.
+  // What a frame reads of every patch: whether its answer still holds. Each a list of its own,
+  // padded to an even length, so that the frame's walk looks at two patches at once.
   // An answer of None or All holds while the view has not travelled further than `margin` allows,
   // from `distance` away, since the travel was `moved` and `turned` (see ViewTravel). For Some, the
   // baseline of the members' slack, `distance` is the farthest a member can be and `margin` the
   // least slack: nothing in the patch changes before the travel reaches it. A margin below zero
   // holds nothing: the patch is looked at.
-  struct Wake {
-    double moved = 0, turned = 0;
-    float distance = 0;  // m, the patch's centre from the eye (Some: plus its radius)
-    float margin = -1;   // m
+  struct Wakes {
+    std::vector<double> moved, turned;
+    std::vector<double> distance;  // m, the patch's centre from the eye (Some: plus its radius)
+    std::vector<double> margin;    // m; the padding's is infinite
+    void add(size_t cell);         // the next patch's, looked at first
   };
   // The rest of a patch's record.
   struct CellBounds {
@@ -126,7 +128,7 @@ class VisibilitySystem : public EngineSystem {
     float radius = 0;
     bool stale = true;
     Answer answer = Answer::Unknown;
-    bool based = false;  // the members' slack counts from the baseline in its Wake
+    bool based = false;  // the members' slack counts from the baseline in its Wakes
   };
   // How far the view has travelled: every plane of the frustum is fixed in the camera's frame, so a
   // point `d` metres from the eye comes no nearer to any plane than moved + turned × d. turned adds
@@ -159,10 +161,12 @@ class VisibilitySystem : public EngineSystem {
   void see(uint32_t slot, bool seen);
   void testMoving(const Frustum* f);
   void testCells(const Frustum* f, bool sameView);
+  // A patch whose answer may have changed.
+  void testCell(size_t cell, const Frustum* f);
   // A patch across the frustum's edge: its members whose answer may have changed, one by one.
   void testMembers(size_t cell, const Frustum& f);
   // How much nearer than when the patch's answer was made anything in it may be to a plane.
-  double travelSince(const Wake& w) const;
+  double travelSince(size_t cell) const;
   void markStale(int32_t cell);
   void refreshBounds(size_t cell);
   // Adds the view's travel since the last frame (answers kept by margin rest on it).
@@ -176,7 +180,7 @@ class VisibilitySystem : public EngineSystem {
   uint64_t listsGeneration_ = ~uint64_t{0};
   std::vector<Cell> cells_;
   std::vector<CellBounds> bounds_;                // by cell
-  std::vector<Wake> wake_;                        // by cell
+  Wakes wake_;                                    // by cell
   std::unordered_map<uint64_t, int32_t> cellAt_;  // patch key → index in cells_
   std::vector<Moving> moving_;                    // renderers tested alone
   FrustumAngles angles_;
