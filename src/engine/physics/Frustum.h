@@ -59,7 +59,7 @@ struct Frustum {
   struct Reach {
     float out, in;  // m
   };
-  Reach reach(Local p) const {
+  [[gnu::always_inline]] Reach reach(Local p) const {
     if (!(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z))) return {-INFINITY, -INFINITY};
     float ax = std::abs(p.x), ay = std::abs(p.y);
     float out = std::max(nearClip - p.z, p.z - farClip), in = std::min(p.z - nearClip, farClip - p.z);
