@@ -108,6 +108,7 @@ void VisibilitySystem::drop(uint32_t s) {
   moving_[e.place] = moving_.back();
   entries_[moving_[e.place].slot].place = e.place;
   moving_.pop_back();
+  ++runsGeneration_;
   e = Entry{};
   freeSlots_.push_back(s);
 }
@@ -248,14 +249,18 @@ void VisibilitySystem::leave(uint32_t s, WatchedChange change) {
     m.live = e.live;
     m.seen = e.seen;
     m.stale = true;
+    ++runsGeneration_;
   }
   Moving& m = moving_[e.place];
-  m.quiet = 0;
+  m.noted = frame_;
+  Moving* head = runsFound_ == runsGeneration_ && m.runHead < moving_.size() ? &moving_[m.runHead] : nullptr;
   if (change == WatchedChange::Any) {
     m.stale = true;
     m.anchor = nullptr;
+    if (head) head->runEnd = 0;  // looked at one by one again
   } else if (change == WatchedChange::LocalPlace && m.anchor) {
     m.anchorRadius = m.anchorSize + times(e.object->localPosition(), m.anchor->localScale()).length();
+    if (head) head->runRadius = std::max(head->runRadius, m.anchorRadius);
   }
 }
 
@@ -268,9 +273,27 @@ void VisibilitySystem::see(uint32_t s, bool seen) {
 }
 
 void VisibilitySystem::testMoving(const Frustum* f) {
+  constexpr auto settle = static_cast<uint32_t>(kSettleFrames);
+  ++frame_;
   roughParent_ = nullptr;
+  bool runsKnown = runsFound_ == runsGeneration_, moved = false;
+  uint32_t head = kNone;  // the run being found
   for (size_t k = 0; k < moving_.size();) {
     Moving& m = moving_[k];
+    // A whole run at once, if it lies as wholly out of view, or in, as its members are shown, and
+    // none of them could settle this frame.
+    if (runsKnown && m.runEnd > k && f && m.anchor->worldKnown() && frame_ - m.runOldest < settle) {
+      if (m.anchor != roughParent_) {
+        roughParent_ = m.anchor;
+        roughReach_ = f->reach(f->local(m.anchor->position()));
+      }
+      bool out = m.runRadius < roughReach_.out, in = m.runRadius <= roughReach_.in;
+      if ((out || in) && m.runSeen == in) {
+        k = m.runEnd;
+        head = kNone;
+        continue;
+      }
+    }
     if (m.stale) {
       Entry& e = entries_[m.slot];
       readFlags(m.slot);
@@ -302,7 +325,28 @@ void VisibilitySystem::testMoving(const Frustum* f) {
       m.seen = seen;
       see(m.slot, seen);
     }
-    if (++m.quiet < kSettleFrames) {
+    // Found one by one, the runs are found again: a counting member answered around the same
+    // parent as the run before it, and shown alike, joins it.
+    m.runEnd = 0;
+    m.runHead = kNone;
+    if (m.live && m.anchor) {
+      Moving* h = head != kNone ? &moving_[head] : nullptr;
+      if (h && h->anchor == m.anchor && h->runSeen == seen && h->runEnd == k) {
+        h->runEnd = static_cast<uint32_t>(k + 1);
+        h->runRadius = std::max(h->runRadius, m.anchorRadius);
+        h->runOldest = std::min(h->runOldest, m.noted);
+      } else {
+        head = static_cast<uint32_t>(k);
+        m.runEnd = static_cast<uint32_t>(k + 1);
+        m.runRadius = m.anchorRadius;
+        m.runOldest = m.noted;
+        m.runSeen = seen;
+      }
+      m.runHead = head;
+    } else {
+      head = kNone;
+    }
+    if (frame_ - m.noted < settle) {
       ++k;
       continue;
     }
@@ -311,7 +355,7 @@ void VisibilitySystem::testMoving(const Frustum* f) {
     // A place nobody worked out since it last moved may have changed again unnoticed (a dirty
     // transform tells nothing more): work it out, so that the next move is told, and wait again.
     if (e.live && !e.object->worldKnown()) {
-      m.quiet = 0;
+      m.noted = frame_;  // a run's oldest stays a bound from below
       measure(s);
       ++k;
       continue;
@@ -321,11 +365,17 @@ void VisibilitySystem::testMoving(const Frustum* f) {
     m = moving_.back();
     entries_[m.slot].place = static_cast<uint32_t>(k);
     moving_.pop_back();
+    ++runsGeneration_;
+    runsKnown = false;
+    moved = true;
+    head = kNone;
     if (e.live) {
       measure(s);
       join(s);
     }
   }
+  // Runs found in a walk that moved records about are not to be trusted.
+  runsFound_ = moved ? ~uint64_t{0} : runsGeneration_;
 }
 
 void VisibilitySystem::refreshBounds(size_t i) {

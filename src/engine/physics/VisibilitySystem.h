@@ -84,7 +84,7 @@ class VisibilitySystem : public EngineSystem {
   // parts are answered without a look at their records or objects.
   struct Moving {
     uint32_t slot = 0;
-    uint16_t quiet = 0;  // frames since it was last told to have changed
+    uint32_t noted = 0;  // the frame (frame_) it was last told to have changed
     bool live = false;   // its Entry's
     bool seen = false;   // its Entry's
     bool stale = true;   // told to have changed more than its place since `live` and `size` were read
@@ -95,6 +95,15 @@ class VisibilitySystem : public EngineSystem {
     const GameObject* anchor = nullptr;
     float anchorSize = 0;    // m
     float anchorRadius = 0;  // m
+    // Runs: records side by side answered around one parent (a car's body and lamps), shown alike
+    // and counting, as the last frame that looked at them one by one left them. While nothing
+    // told breaks a run, a frame that finds the whole run out of view, or all of it inside, as it
+    // was, passes over it. Only the first record of a run keeps its run; runHead is every member's.
+    uint32_t runHead = kNone;
+    uint32_t runEnd = 0;     // past the run's last record; 0: no run starts here
+    uint32_t runOldest = 0;  // no member was told of a change before this frame
+    float runRadius = 0;     // m, the largest member's anchorRadius
+    bool runSeen = false;
   };
   // A renderer standing in a patch, as the frame's walk of a patch across the frustum's edge reads it.
   struct Member {
@@ -183,6 +192,10 @@ class VisibilitySystem : public EngineSystem {
   Wakes wake_;                                    // by cell
   std::unordered_map<uint64_t, int32_t> cellAt_;  // patch key → index in cells_
   std::vector<Moving> moving_;                    // renderers tested alone
+  uint32_t frame_ = 0;                            // counts the lateSteps
+  // Changes whenever records join or leave moving_ or change places in it: runs are then found anew.
+  uint64_t runsGeneration_ = 0;
+  uint64_t runsFound_ = ~uint64_t{0};  // the generation the runs in moving_ were found in
   FrustumAngles angles_;
   Frustum lastView_;
   bool hadView_ = false;

@@ -3,7 +3,7 @@
 // still props and of cars made of nested, scaled parts drives about under a moving, turning camera;
 // parts spin, bounce and swing, lamps are shown and hidden, cars grow, renderers are enabled and
 // disabled, a prop is moved by hand and left to settle, renderers, a car and a camera come and go, and one
-// frame brings more notes than the world keeps. Every frame each renderer's
+// frame brings more notes than the world keeps; a sign's board jumps into view while the sign stays out. Every frame each renderer's
 // `visible` is checked against the plain test, with the transforms composed here: the check reads nothing
 // that the pass may have chosen not to work out.
 #include <gtest/gtest.h>
@@ -99,6 +99,11 @@ TEST_P(VisibilityMatchesThePlainTest, EveryFrame) {
     cars.push_back({&root, &pivot, &lamp});
   }
 
+  // A sign carried beside the camera, out of view, whose board jumps into view and back.
+  GameObject& sign = w.createObject("Sign");
+  GameObject& board = w.createObject("Board", &sign);
+  addRenderer(board, {1, 1, 0.2f});
+
   int changes = 0, wrong = 0;
   std::vector<char> before;
   GameObject* nearer = nullptr;
@@ -120,6 +125,12 @@ TEST_P(VisibilityMatchesThePlainTest, EveryFrame) {
       if (frame % 37 == static_cast<int>(i)) c.lamp->setActive(!c.lamp->activeSelf());
       if (frame == 450 + static_cast<int>(i)) c.root->setLocalScale({3, 3, 3});
     }
+    Vec3 eye = camObject.position();
+    Quat look = camObject.rotation();
+    sign.setPosition(eye + look.rotate({view.orthographic ? 60.0f : 40, 0, 20}));
+    sign.setRotation(look);
+    sign.position();
+    if (frame == 760 || frame == 800) board.setLocalPosition({frame == 760 ? -38.0f : 0, 0, 0});
     if (frame % 53 == 0) props[static_cast<size_t>(frame % 400)]->setEnabled(frame % 106 != 0);
     if (frame == 100) props[210]->object().setPosition({5, 1, 30});  // by hand, then left to settle
     if (frame == 300 || frame == 620)
