@@ -3,9 +3,9 @@
 // still props and of cars made of nested, scaled parts drives about under a moving, turning camera;
 // parts spin, bounce and swing, lamps are shown and hidden, cars grow, renderers are enabled and
 // disabled, a prop is moved by hand and left to settle, renderers, a car and a camera come and go, and one
-// frame brings more notes than the world keeps; a sign's board jumps into view while the sign stays out. Every frame each renderer's
-// `visible` is checked against the plain test, with the transforms composed here: the check reads nothing
-// that the pass may have chosen not to work out.
+// frame brings more notes than the world keeps; a sign's board jumps into view while the sign stays out.
+// Every frame each renderer's `visible` is checked against the plain test, with the transforms composed here:
+// the check reads nothing that the pass may have chosen not to work out.
 #include <gtest/gtest.h>
 
 #include <cmath>
