@@ -195,6 +195,7 @@ Frustum::Seen VisibilitySystem::roughly(Moving& m, const Frustum& f) {
       m.anchor = o;
       m.anchorSize = size;
       m.anchorRadius = radius;
+      m.anchorVersion = o->worldVersion();
     }
   }
   if (o != roughParent_) {
@@ -356,6 +357,13 @@ void VisibilitySystem::testMoving(const Frustum* f) {
     // transform tells nothing more): work it out, so that the next move is told, and wait again.
     if (e.live && !e.object->worldKnown()) {
       m.noted = frame_;  // a run's oldest stays a bound from below
+      // Below a parent placed anew since the last look, the part has moved with it: no need to
+      // work out its place to learn that it does not stand still.
+      if (m.anchor && m.anchor->worldKnown() && m.anchor->worldVersion() != m.anchorVersion) {
+        m.anchorVersion = m.anchor->worldVersion();
+        ++k;
+        continue;
+      }
       measure(s);
       ++k;
       continue;

@@ -93,8 +93,9 @@ class VisibilitySystem : public EngineSystem {
     // (anchorSize) stays while it moves below the parent; its reach from the parent is taken anew
     // when its local place changes.
     const GameObject* anchor = nullptr;
-    float anchorSize = 0;    // m
-    float anchorRadius = 0;  // m
+    float anchorSize = 0;        // m
+    float anchorRadius = 0;      // m
+    uint32_t anchorVersion = 0;  // the parent's world version when the part was last looked at
     // Runs: records side by side answered around one parent (a car's body and lamps), shown alike
     // and counting, as the last frame that looked at them one by one left them. While nothing
     // told breaks a run, a frame that finds the whole run out of view, or all of it inside, as it
