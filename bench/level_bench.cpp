@@ -2,7 +2,8 @@
 // computer cars and parked cars of the level, every system of the game), against the anchor: a bare
 // Bullet world with one of Bullet's own ray-cast cars on a ground box, stepped the same 0.02 s with
 // the same four substeps, timed in the same run. Counters: game_s_per_s for the level and for the
-// anchor, and ratio = level / anchor (target ≥ 0.45).
+// anchor, ratio = level / anchor (target ≥ 0.45), and visibility_share, the visibility pass's part
+// of the level's frames (target < 5 %), timed by the engine around the pass.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -16,6 +17,7 @@
 #include "app/Setup.h"
 #include "engine/audio/ClipLibrary.h"
 #include "engine/core/Engine.h"
+#include "engine/physics/VisibilitySystem.h"
 #include "engine/store/MemoryStore.h"
 
 namespace {
@@ -80,6 +82,8 @@ struct BareCar : BareBulletWorld {
 void BM_DriftLevelFrame(benchmark::State& state) {
   DriftLevel level;
   BareCar anchor;
+  auto* visibility = level.engine->system<zv::VisibilitySystem>();
+  level.engine->timeSystem(visibility);
   using Clock = std::chrono::steady_clock;
   double levelSeconds = 0, anchorSeconds = 0, anchorGame = 0;
   double stepCarry = 0;
@@ -101,6 +105,7 @@ void BM_DriftLevelFrame(benchmark::State& state) {
   state.counters["game_s_per_s"] = levelRate;
   state.counters["anchor_game_s_per_s"] = anchorRate;
   state.counters["ratio"] = levelRate / anchorRate;
+  if (visibility) state.counters["visibility_share"] = level.engine->timedSeconds() / levelSeconds;
 }
 // 50 s of the level's 95 s drive a round, five rounds: min / median / max of each counter.
 BENCHMARK(BM_DriftLevelFrame)

@@ -55,6 +55,24 @@ void Engine::sceneChanged() {
   for (auto& s : systems_) s->sceneChanged();
 }
 
+void Engine::timeSystem(const EngineSystem* system) {
+  timed_ = system;
+  timedSeconds_ = 0;
+}
+
+template <typename Step>
+void Engine::runSystems(Step step) {
+  for (auto& s : systems_) {
+    if (s.get() != timed_) {
+      step(*s);
+      continue;
+    }
+    auto start = std::chrono::steady_clock::now();
+    step(*s);
+    timedSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+}
+
 void Engine::frame(double frameSeconds) {
   World& w = *world_;
   double real = std::clamp(frameSeconds, 0.0, Time::kMaxFrameDelta);
@@ -68,7 +86,7 @@ void Engine::frame(double frameSeconds) {
   // 1. Input, then the UI's share of it.
   input_.sample();
   ui_.process(w, input_);
-  for (auto& s : systems_) s->frameBegin();
+  runSystems([](EngineSystem& s) { s.frameBegin(); });
 
   // 2. Fixed steps until physics has caught up with game time.
   w.runPendingStarts();
@@ -80,7 +98,7 @@ void Engine::frame(double frameSeconds) {
     time_.fixedTime += Time::kFixedDelta;
     ++time_.fixedStepsThisFrame;
     w.fixedUpdate();
-    for (auto& s : systems_) s->fixedStep(Time::kFixedDelta);
+    runSystems([](EngineSystem& s) { s.fixedStep(Time::kFixedDelta); });
   }
   time_.fixedStepRealSeconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - fixedStart).count();
@@ -91,11 +109,11 @@ void Engine::frame(double frameSeconds) {
   w.runPendingStarts();
   w.update();
   w.scheduler().runDue();
-  for (auto& s : systems_) s->afterUpdate();
+  runSystems([](EngineSystem& s) { s.afterUpdate(); });
 
   // 4. Late steps and camera visibility.
   w.lateUpdate();
-  for (auto& s : systems_) s->lateStep();
+  runSystems([](EngineSystem& s) { s.lateStep(); });
 
   // 5. Removals, a requested scene, and the frame's store commit.
   w.flushRemovals(time_.time);

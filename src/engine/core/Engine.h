@@ -101,7 +101,16 @@ class Engine {
   // Runs one frame of `frameSeconds` real time (clamped to 1/3 s), scaled by the time scale.
   void frame(double frameSeconds);
 
+  // Opt-in, for benchmarks: the wall time one system spends in its frame steps, added up from the
+  // call that names it (nullptr: none). Only that system's steps are timed, so the rest of the
+  // frame runs as it would.
+  void timeSystem(const EngineSystem* system);
+  double timedSeconds() const { return timedSeconds_; }
+
  private:
+  // Runs one frame step of every system, in order, timed if asked.
+  template <typename Step>
+  void runSystems(Step step);
   Registry registry_;
   Log log_;
   std::unique_ptr<ProgressStore> store_;
@@ -116,6 +125,8 @@ class Engine {
   std::mt19937 random_{12345};
   uint64_t serial_;  // tells this engine from any other made in the process, before or after
   std::vector<std::unique_ptr<EngineSystem>> systems_;
+  const EngineSystem* timed_ = nullptr;
+  double timedSeconds_ = 0;
   std::unique_ptr<World> world_;
   SceneManager scenes_;
 };
