@@ -171,36 +171,34 @@ void VisibilitySystem::measure(uint32_t s) {
 }
 
 Frustum::Seen VisibilitySystem::roughly(Moving& m, const Frustum& f) {
-  const GameObject* o = m.anchor;
-  float radius = m.anchorRadius;
-  if (!o || !o->worldKnown()) {
-    const Entry& e = entries_[m.slot];
-    o = e.object;
-    if (o->worldKnown()) return Frustum::Seen::Partly;  // its own place costs nothing to read
-    // A child stands at its parent's place plus its local position, scaled by the parent's own
-    // scale and turned: that far from the parent whatever the turn. Its scale is its own times the
-    // parents'.
-    float reach = 0;
-    Vec3 scale{1, 1, 1};
-    int depth = 0;
-    for (; !o->worldKnown(); o = o->parent(), ++depth) {
-      const GameObject* p = o->parent();
-      if (!p) return Frustum::Seen::Partly;
-      reach += times(o->localPosition(), p->localScale()).length();
-      scale = times(scale, o->localScale());
-    }
-    float size = 0.5f * times(times(e.size, scale), o->lossyScale()).length() + kPad;
-    radius = size + reach;
-    if (depth == 1) {
-      m.anchor = o;
-      m.anchorSize = size;
-      m.anchorRadius = radius;
-      m.anchorVersion = o->worldVersion();
-    }
+  const Entry& e = entries_[m.slot];
+  const GameObject* o = e.object;
+  if (o->worldKnown()) return Frustum::Seen::Partly;  // its own place costs nothing to read
+  // A child stands at its parent's place plus its local position, scaled by the parent's own scale
+  // and turned: that far from the parent whatever the turn. Its scale is its own times the parents'.
+  float reach = 0;
+  Vec3 scale{1, 1, 1};
+  int depth = 0;
+  for (; !o->worldKnown(); o = o->parent(), ++depth) {
+    const GameObject* p = o->parent();
+    if (!p) return Frustum::Seen::Partly;
+    reach += times(o->localPosition(), p->localScale()).length();
+    scale = times(scale, o->localScale());
   }
-  if (o != roughParent_) {
-    roughParent_ = o;
-    roughReach_ = f.reach(f.local(o->position()));
+  float size = 0.5f * times(times(e.size, scale), o->lossyScale()).length() + kPad;
+  if (depth == 1) {
+    m.anchor = o;
+    m.anchorSize = size;
+    m.anchorRadius = size + reach;
+    m.anchorVersion = o->worldVersion();
+  }
+  return around(*o, size + reach, f);
+}
+
+Frustum::Seen VisibilitySystem::around(const GameObject& parent, float radius, const Frustum& f) {
+  if (&parent != roughParent_) {
+    roughParent_ = &parent;
+    roughReach_ = f.reach(f.local(parent.position()));
   }
   if (radius < roughReach_.out) return Frustum::Seen::No;
   return radius <= roughReach_.in ? Frustum::Seen::Wholly : Frustum::Seen::Partly;
@@ -284,12 +282,8 @@ void VisibilitySystem::testMoving(const Frustum* f) {
     // A whole run at once, if it lies as wholly out of view, or in, as its members are shown, and
     // none of them could settle this frame.
     if (runsKnown && m.runEnd > k && f && m.anchor->worldKnown() && frame_ - m.runOldest < settle) {
-      if (m.anchor != roughParent_) {
-        roughParent_ = m.anchor;
-        roughReach_ = f->reach(f->local(m.anchor->position()));
-      }
-      bool out = m.runRadius < roughReach_.out, in = m.runRadius <= roughReach_.in;
-      if ((out || in) && m.runSeen == in) {
+      Frustum::Seen all = around(*m.anchor, m.runRadius, *f);
+      if (all != Frustum::Seen::Partly && m.runSeen == (all == Frustum::Seen::Wholly)) {
         k = m.runEnd;
         head = kNone;
         continue;
@@ -305,15 +299,9 @@ void VisibilitySystem::testMoving(const Frustum* f) {
     }
     bool seen = false;
     if (m.live && f) {
-      // Most parts: the parent they were answered around is placed, and its reach was just taken.
-      const GameObject* anchor = m.anchor;
-      Frustum::Seen rough;
-      if (anchor && anchor == roughParent_ && anchor->worldKnown())
-        rough = m.anchorRadius < roughReach_.out   ? Frustum::Seen::No
-                : m.anchorRadius <= roughReach_.in ? Frustum::Seen::Wholly
-                                                   : Frustum::Seen::Partly;
-      else
-        rough = roughly(m, *f);
+      // Most parts: the parent they were answered around is placed.
+      Frustum::Seen rough =
+          m.anchor && m.anchor->worldKnown() ? around(*m.anchor, m.anchorRadius, *f) : roughly(m, *f);
       if (rough == Frustum::Seen::Partly) {
         const Entry& e = entries_[m.slot];
         measure(m.slot);

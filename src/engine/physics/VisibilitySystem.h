@@ -163,8 +163,11 @@ class VisibilitySystem : public EngineSystem {
   void readFlags(uint32_t slot);
   // Refreshes the renderer's sphere from its object's world transform.
   void measure(uint32_t slot);
-  // Answers a moving renderer from around the nearest parent whose place is known; Partly if unsure.
+  // Answers a moving renderer with no placed parent kept from around the nearest parent whose place
+  // is known, and keeps that parent if it is the renderer's own; Partly if unsure.
   Frustum::Seen roughly(Moving& m, const Frustum& f);
+  // A sphere around a placed parent; the view's reach around the last parent asked is kept.
+  Frustum::Seen around(const GameObject& parent, float radius, const Frustum& f);
   void join(uint32_t slot);  // into the patch where it stands
   // Out of its patch into moving_; what is kept of it follows what may have changed.
   void leave(uint32_t slot, WatchedChange change = WatchedChange::Any);
