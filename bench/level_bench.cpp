@@ -23,6 +23,7 @@
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
+constexpr int kAnchorEvery = 60;
 
 struct DriftLevel {
   DriftLevel() {
@@ -87,18 +88,21 @@ void BM_DriftLevelFrame(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
   double levelSeconds = 0, anchorSeconds = 0, anchorGame = 0;
   double stepCarry = 0;
+  int frames = 0;
   for (auto _ : state) {
     auto t0 = Clock::now();
     level.engine->frame(kFrame);
+    levelSeconds += std::chrono::duration<double>(Clock::now() - t0).count();
+    stepCarry += kFrame;
+    if (++frames % kAnchorEvery) continue;
+    // The anchor runs the physics steps that the same game time holds, a second of them at a time
+    // so that each side's frames follow one another as they do in its own loop.
     auto t1 = Clock::now();
-    // The anchor runs the physics steps that the same game time holds.
-    for (stepCarry += kFrame; stepCarry >= 0.02; stepCarry -= 0.02) {
+    for (; stepCarry >= 0.02; stepCarry -= 0.02) {
       anchor.step();
       anchorGame += 0.02;
     }
-    auto t2 = Clock::now();
-    levelSeconds += std::chrono::duration<double>(t1 - t0).count();
-    anchorSeconds += std::chrono::duration<double>(t2 - t1).count();
+    anchorSeconds += std::chrono::duration<double>(Clock::now() - t1).count();
   }
   double game = kFrame * static_cast<double>(state.iterations());
   double levelRate = game / levelSeconds, anchorRate = anchorGame / anchorSeconds;
