@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/graphics/Graphics.h"
+#include "engine/physics/RigidBody.h"
 
 namespace zv {
 
@@ -50,7 +51,9 @@ void VisibilitySystem::refreshLists() {
   if (listsGeneration_ == world.joinGeneration()) return;
   listsGeneration_ = world.joinGeneration();
   cameras_.clear();
+  bodies_.clear();
   for (Entry& e : entries_) e.found = false;
+  for (Link& l : links_) l.found = false;
   uint32_t order = 0;
   for (auto& o : world.objects()) {
     // An object is watched through its first renderer's slot; the others follow it.
@@ -67,13 +70,24 @@ void VisibilitySystem::refreshLists() {
         last = s;
       } else if (type == typeid(Camera)) {
         cameras_.push_back(Ref<Camera>(std::static_pointer_cast<Camera>(c)));
+      } else if (type == typeid(RigidBody)) {
+        bodies_.insert(o.get());
       }
+    }
+    // A link stays one while it has no renderer; one that has gained one is watched through it,
+    // and its parts are no longer told of its moves.
+    uint32_t w = o->watchSlot();
+    if (first == kNone && w != GameObject::kUnwatched && (w & kLinkBit) && (w & ~kLinkBit) < links_.size()) {
+      links_[w & ~kLinkBit].found = true;
+      continue;
     }
     o->setWatchSlot(first == kNone ? GameObject::kUnwatched : first);
   }
-  // The renderers not met have left the scene; their slots are not read again.
+  // The renderers and links not met have left the scene; their slots are not read again.
   for (uint32_t s = 0; s < entries_.size(); ++s)
     if (entries_[s].renderer && !entries_[s].found) drop(s);
+  for (uint32_t i = 0; i < links_.size(); ++i)
+    if (links_[i].used && !links_[i].found) releaseLink(i);
 }
 
 uint32_t VisibilitySystem::slotFor(MeshRenderer& r) {
@@ -139,6 +153,10 @@ void VisibilitySystem::takeChanges() {
     return;
   }
   for (const World::WatchNote& n : notes_) {
+    if (n.slot & kLinkBit) {
+      linkChanged(n.slot & ~kLinkBit, n.change);
+      continue;
+    }
     for (uint32_t s = n.slot; s < entries_.size() && entries_[s].renderer;) {
       uint32_t next = entries_[s].nextOfObject;
       if (n.change == WatchedChange::Removed)
@@ -178,21 +196,91 @@ Frustum::Seen VisibilitySystem::roughly(Moving& m, const Frustum& f) {
   // and turned: that far from the parent whatever the turn. Its scale is its own times the parents'.
   float reach = 0;
   Vec3 scale{1, 1, 1};
-  int depth = 0;
-  for (; !o->worldKnown(); o = o->parent(), ++depth) {
+  for (; !o->worldKnown(); o = o->parent()) {
     const GameObject* p = o->parent();
     if (!p) return Frustum::Seen::Partly;
     reach += times(o->localPosition(), p->localScale()).length();
     scale = times(scale, o->localScale());
   }
   float size = 0.5f * times(times(e.size, scale), o->lossyScale()).length() + kPad;
-  if (depth == 1) {
-    m.anchor = o;
-    m.anchorSize = size;
-    m.anchorRadius = size + reach;
-    m.anchorVersion = o->worldVersion();
-  }
+  if (GameObject* a = anchorFor(*e.object)) anchor(m, *a);
   return around(*o, size + reach, f);
+}
+
+GameObject* VisibilitySystem::anchorFor(const GameObject& part) const {
+  GameObject* nearest = nullptr;
+  GameObject* o = part.parent();
+  for (int k = 0; o && k <= kMaxLinks; ++k, o = o->parent()) {
+    if (o->worldKnown()) {
+      if (bodies_.count(o)) return o;
+      if (!nearest) nearest = o;
+    }
+    uint32_t w = o->watchSlot();
+    if (w != GameObject::kUnwatched && !(w & kLinkBit)) break;  // watched for its own renderers
+  }
+  return nearest;
+}
+
+void VisibilitySystem::anchor(Moving& m, GameObject& parent) {
+  const Entry& e = entries_[m.slot];
+  Vec3 scale{1, 1, 1};
+  for (GameObject* o = e.object; o != &parent; o = o->parent()) {
+    scale = times(scale, o->localScale());
+    if (o != e.object) link(*o, m.slot);
+  }
+  m.anchor = &parent;
+  m.anchorSize = 0.5f * times(times(e.size, scale), parent.lossyScale()).length() + kPad;
+  m.anchorRadius = m.anchorSize + reachBelow(*e.object, parent);
+  m.anchorVersion = parent.worldVersion();
+}
+
+float VisibilitySystem::reachBelow(const GameObject& part, const GameObject& parent) const {
+  float reach = 0;
+  for (const GameObject* o = &part; o != &parent; o = o->parent()) {
+    const GameObject* p = o->parent();
+    if (!p) return INFINITY;  // given another parent since: its note follows, and holds nothing
+    reach += times(o->localPosition(), p->localScale()).length();
+  }
+  return reach;
+}
+
+void VisibilitySystem::link(GameObject& o, uint32_t slot) {
+  uint32_t w = o.watchSlot(), i = w & ~kLinkBit;
+  if (w == GameObject::kUnwatched) {
+    if (freeLinks_.empty()) {
+      i = static_cast<uint32_t>(links_.size());
+      links_.emplace_back();
+    } else {
+      i = freeLinks_.back();
+      freeLinks_.pop_back();
+    }
+    links_[i] = Link{};
+    links_[i].used = true;
+    links_[i].found = true;
+    o.setWatchSlot(kLinkBit | i);
+  }
+  std::vector<uint32_t>& parts = links_[i].parts;
+  if (std::find(parts.begin(), parts.end(), slot) == parts.end()) parts.push_back(slot);
+}
+
+void VisibilitySystem::linkChanged(uint32_t i, WatchedChange change) {
+  if (i >= links_.size() || !links_[i].used) return;
+  if (change == WatchedChange::Removed) {  // its parts go with it, and say so themselves
+    links_[i] = Link{};
+    freeLinks_.push_back(i);
+    return;
+  }
+  if (change == WatchedChange::Place) return;  // moved with its parent: its parts' reach is as it was
+  // A part that settled has had its place worked out since: its own notes tell it of the link's.
+  for (uint32_t s : links_[i].parts)
+    if (s < entries_.size() && entries_[s].renderer && entries_[s].moving) leave(s, change);
+}
+
+void VisibilitySystem::releaseLink(uint32_t i) {
+  for (uint32_t s : links_[i].parts)
+    if (s < entries_.size() && entries_[s].renderer && entries_[s].moving) leave(s);
+  links_[i] = Link{};
+  freeLinks_.push_back(i);
 }
 
 Frustum::Seen VisibilitySystem::around(const GameObject& parent, float radius, const Frustum& f) {
@@ -258,7 +346,7 @@ void VisibilitySystem::leave(uint32_t s, WatchedChange change) {
     m.anchor = nullptr;
     if (head) head->runEnd = 0;  // looked at one by one again
   } else if (change == WatchedChange::LocalPlace && m.anchor) {
-    m.anchorRadius = m.anchorSize + times(e.object->localPosition(), m.anchor->localScale()).length();
+    m.anchorRadius = m.anchorSize + reachBelow(*e.object, *m.anchor);
     if (head) head->runRadius = std::max(head->runRadius, m.anchorRadius);
   }
 }

@@ -20,9 +20,12 @@
 //   every frame until they have stood still for kSettleFrames, then join the patch where they are.
 // - A moving part whose own place nobody has worked out since it moved (a car's wheel or lamp:
 //   headless, nothing else reads it) is first tested with a sphere around the nearest of its parents
-//   whose place is known (the car's body, placed by the physics step), wide enough to hold the part
-//   wherever it is below that parent. Only when that answer is not clear is the part's place worked
-//   out.
+//   whose place is known, wide enough to hold the part wherever it is below that parent. Only when
+//   that answer is not clear is the part's place worked out. From then on it is answered around the
+//   body it rides on, if there is one a few parents up (so that every part of a car shares one
+//   parent and the car is answered as one run), else around that nearest placed parent. The objects
+//   between (a wheel's pivot, a plate's frame) are watched as links: a move of theirs below their
+//   parent is told like a move of the part.
 // - The renderers and cameras are found again only when components join the scene, and each
 //   renderer keeps its record (MeshRenderer::visibilitySlot_) through such a change. An object's
 //   removal is told (WatchedChange::Removed) and drops its renderers' records alone: a level removes
@@ -31,6 +34,7 @@
 // more than its place; `visible` is this pass's to write.
 #include <cstdint>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
@@ -59,6 +63,9 @@ class VisibilitySystem : public EngineSystem {
 
  private:
   static constexpr uint32_t kNone = ~0u;
+  // A watch slot with this bit names a link (links_), not a renderer.
+  static constexpr uint32_t kLinkBit = 1u << 31;
+  static constexpr int kMaxLinks = 2;  // between a part and the parent it is answered around
   static constexpr int32_t kNoCell = -1;
   enum class Answer : uint8_t { Unknown, None, All, Some };  // how many of a patch's renderers are seen
 
@@ -88,10 +95,10 @@ class VisibilitySystem : public EngineSystem {
     bool live = false;   // its Entry's
     bool seen = false;   // its Entry's
     bool stale = true;   // told to have changed more than its place since `live` and `size` were read
-    // A part straight below a parent: the parent, and the radius around it that holds the part,
-    // kept until either is told to have changed more than its place. The part's own size
-    // (anchorSize) stays while it moves below the parent; its reach from the parent is taken anew
-    // when its local place changes.
+    // The parent it is answered around (through links), and the radius around it that holds the
+    // part, kept until the part or a link is told to have changed more than its place. The part's
+    // own size (anchorSize) stays while it moves below the parent; its reach from the parent is
+    // taken anew when its or a link's local place changes.
     const GameObject* anchor = nullptr;
     float anchorSize = 0;        // m
     float anchorRadius = 0;      // m
@@ -118,6 +125,12 @@ class VisibilitySystem : public EngineSystem {
   };
   struct Cell {
     std::vector<Member> members;
+  };
+  // An object between a part and the parent it is answered around, with no renderer of its own.
+  struct Link {
+    std::vector<uint32_t> parts;  // slots answered through it (some may since have settled or gone)
+    bool used = false;
+    bool found = false;  // met in the latest walk of the scene
   };
   // What a frame reads of every patch: whether its answer still holds. Each a list of its own,
   // padded to an even length, so that the frame's walk looks at two patches at once.
@@ -164,8 +177,17 @@ class VisibilitySystem : public EngineSystem {
   // Refreshes the renderer's sphere from its object's world transform.
   void measure(uint32_t slot);
   // Answers a moving renderer with no placed parent kept from around the nearest parent whose place
-  // is known, and keeps that parent if it is the renderer's own; Partly if unsure.
+  // is known, and keeps the parent it is to be answered around from then on; Partly if unsure.
   Frustum::Seen roughly(Moving& m, const Frustum& f);
+  // The parent a part is to be answered around, or nullptr.
+  GameObject* anchorFor(const GameObject& part) const;
+  void anchor(Moving& m, GameObject& parent);
+  // Through links, so only what the notes keep true: its parents' scales and its and the links'
+  // local places. Past the parent's own size, a sphere around it this wide holds the part.
+  float reachBelow(const GameObject& part, const GameObject& parent) const;
+  void link(GameObject& o, uint32_t slot);
+  void linkChanged(uint32_t link, WatchedChange change);
+  void releaseLink(uint32_t link);
   // A sphere around a placed parent; the view's reach around the last parent asked is kept.
   Frustum::Seen around(const GameObject& parent, float radius, const Frustum& f);
   void join(uint32_t slot);  // into the patch where it stands
@@ -190,6 +212,10 @@ class VisibilitySystem : public EngineSystem {
   std::vector<uint32_t> freeSlots_;
   std::vector<uint32_t> fresh_;
   std::vector<Ref<Camera>> cameras_;
+  std::vector<Link> links_;  // by link index
+  std::vector<uint32_t> freeLinks_;
+  // Objects carrying a body, as of the latest walk (only a preference rests on it).
+  std::unordered_set<const GameObject*> bodies_;
   uint64_t listsGeneration_ = ~uint64_t{0};
   std::vector<Cell> cells_;
   std::vector<CellBounds> bounds_;                // by cell

@@ -3,7 +3,8 @@
 // still props and of cars made of nested, scaled parts drives about under a moving, turning camera;
 // parts spin, bounce and swing, lamps are shown and hidden, cars grow, renderers are enabled and
 // disabled, a prop is moved by hand and left to settle, renderers, a car and a camera come and go, and one
-// frame brings more notes than the world keeps; a sign's board jumps into view while the sign stays out.
+// frame brings more notes than the world keeps; a sign's board jumps into view while the sign stays out,
+// and so does a car's plate while the car drives on.
 // Every frame each renderer's `visible` is checked against the plain test, with the transforms composed here:
 // the check reads nothing that the pass may have chosen not to work out.
 #include <gtest/gtest.h>
@@ -47,6 +48,10 @@ struct Car {
   GameObject* root;
   GameObject* pivot;  // a wheel's hub: no mesh of its own, scaled
   GameObject* lamp;
+  GameObject* arm;      // a wheel's mount, read every frame, as a wheel reads its own
+  GameObject* knuckle;  // below the mount on some cars, moved below it; or nullptr
+  GameObject* tyre;     // below the knuckle, or placed below the mount every frame
+  GameObject* plate;    // no mesh of its own, still, but for one jump out and back
 };
 
 struct ViewCase {
@@ -79,11 +84,17 @@ TEST_P(VisibilityMatchesThePlainTest, EveryFrame) {
   }
   addRenderer(w.createObject("Ground"), {600, 0.2f, 600});
 
-  // Cars: a scaled root, a body, a hub scaled again with its wheel below it, a lamp.
+  // Cars: a scaled root, a body, a hub scaled again with its wheel below it, a lamp, a wheel on a
+  // mount (below a knuckle, or placed below the mount every frame), a plate. Some roots carry a body.
   std::vector<Car> cars;
   for (int i = 0; i < 6; ++i) {
     GameObject& root = w.createObject("Car");
     if (i % 3 == 0) root.setLocalScale({1.2f, 1.2f, 1.2f});
+    if (i % 2 == 0) {
+      auto* rb = root.addComponent<RigidBody>();
+      rb->isKinematic = true;
+      rb->useGravity = false;
+    }
     GameObject& body = w.createObject("Body", &root);
     addRenderer(body, {1.8f, 1.2f, 4.2f});
     addRenderer(body, {1.4f, 0.5f, 2.0f});  // its glass: two renderers on one object
@@ -96,7 +107,15 @@ TEST_P(VisibilityMatchesThePlainTest, EveryFrame) {
     GameObject& lamp = w.createObject("Lamp", &root);
     lamp.setLocalPosition({0, 0.5f, -2.1f});
     addRenderer(lamp, {0.5f, 0.2f, 0.1f});
-    cars.push_back({&root, &pivot, &lamp});
+    GameObject& arm = w.createObject("Arm", &root);
+    arm.setLocalPosition({-0.8f, -0.3f, -1.3f});
+    GameObject* knuckle = i % 2 ? nullptr : &w.createObject("Knuckle", &arm);
+    GameObject& tyre = w.createObject("Tyre", knuckle ? knuckle : &arm);
+    addRenderer(tyre, {0.3f, 0.6f, 0.6f});
+    GameObject& plate = w.createObject("Plate", &root);
+    plate.setLocalPosition({0, 0.2f, -2.2f});
+    addRenderer(w.createObject("Board", &plate), {0.5f, 0.15f, 0.05f});
+    cars.push_back({&root, &pivot, &lamp, &arm, knuckle, &tyre, &plate});
   }
 
   // A sign carried beside the camera, out of view, whose board jumps into view and back.
@@ -124,6 +143,15 @@ TEST_P(VisibilityMatchesThePlainTest, EveryFrame) {
       c.lamp->setLocalPosition({6 * std::sin(carTime * 3), 0.5f, -2.1f});  // swings far out to the side
       if (frame % 37 == static_cast<int>(i)) c.lamp->setActive(!c.lamp->activeSelf());
       if (frame == 450 + static_cast<int>(i)) c.root->setLocalScale({3, 3, 3});
+      float drop = 0.1f * std::sin(carTime * 7 + static_cast<float>(i));
+      Vec3 mount = c.arm->position();
+      if (c.knuckle)
+        c.knuckle->setLocalPosition({8 * std::sin(carTime * 3), drop, 0});  // a long swing
+      else
+        c.tyre->setPosition(mount - c.root->rotation().rotate({0, drop, 0}));
+      c.tyre->setLocalRotation(Quat::euler({carTime * 500, 0, 0}));
+      if (frame == 240 + 7 * static_cast<int>(i) || frame == 270)
+        c.plate->setLocalPosition({frame == 270 ? 0 : 25.0f, 0.2f, -2.2f});
     }
     Vec3 eye = camObject.position();
     Quat look = camObject.rotation();
@@ -160,6 +188,9 @@ TEST_P(VisibilityMatchesThePlainTest, EveryFrame) {
           o.setLocalPosition(o.localPosition() + Vec3{0, round % 2 ? -0.01f : 0.01f, 0});
         }
     if (frame == 650) props[230]->object().setPosition({0, 1, 20});  // moved under a still camera
+    if (frame == 628)  // no longer bare mounts, with the knuckles swung in
+      for (Car& c : cars)
+        if (c.knuckle) addRenderer(*c.knuckle, {0.2f, 0.2f, 0.2f});
     if (frame == 500) camObject.setActive(false);
     if (frame == 530) camObject.setActive(true);
     t.frames(1);
