@@ -90,7 +90,9 @@ void GameObject::noteSubtreeChange() {
 }
 
 void GameObject::noteWatchedChange(WatchedChange change) {
-  if (watchSlot_ != kUnwatched && adopted_ && !removed_) world_->noteWatchedChange(watchSlot_, change);
+  if (watchSlot_ == kUnwatched || !adopted_ || removed_) return;
+  if (change == WatchedChange::Place && (watchSlot_ & kOwnChangesOnly)) return;
+  world_->noteWatchedChange(watchSlot_, change);
 }
 
 void GameObject::refreshWorld() const {

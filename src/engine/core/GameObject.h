@@ -114,8 +114,11 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   void setPosition(Vec3 p);
   void setRotation(Quat q);
 
-  // The slot a watching system gave this object (see World::noteWatchedChange), or kUnwatched.
+  // The slot a watching system gave this object (see World::noteWatchedChange), or kUnwatched. A
+  // slot with kOwnChangesOnly is not told of moves with a parent (WatchedChange::Place): a watcher
+  // that keeps only what the object's own place below its parent is asks for no more.
   static constexpr uint32_t kUnwatched = ~0u;
+  static constexpr uint32_t kOwnChangesOnly = 1u << 31;
   uint32_t watchSlot() const { return watchSlot_; }
   void setWatchSlot(uint32_t slot) { watchSlot_ = slot; }
   // Tells the watcher (if any) that this object changed; the transform, the active state and the

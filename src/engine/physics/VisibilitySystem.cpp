@@ -270,7 +270,6 @@ void VisibilitySystem::linkChanged(uint32_t i, WatchedChange change) {
     freeLinks_.push_back(i);
     return;
   }
-  if (change == WatchedChange::Place) return;  // moved with its parent: its parts' reach is as it was
   // A part that settled has had its place worked out since: its own notes tell it of the link's.
   for (uint32_t s : links_[i].parts)
     if (s < entries_.size() && entries_[s].renderer && entries_[s].moving) leave(s, change);

@@ -63,8 +63,9 @@ class VisibilitySystem : public EngineSystem {
 
  private:
   static constexpr uint32_t kNone = ~0u;
-  // A watch slot with this bit names a link (links_), not a renderer.
-  static constexpr uint32_t kLinkBit = 1u << 31;
+  // A watch slot with this bit names a link (links_), not a renderer. A link's moves with its
+  // parent leave its parts' reach as it was: it is not told of them.
+  static constexpr uint32_t kLinkBit = GameObject::kOwnChangesOnly;
   static constexpr int kMaxLinks = 2;  // between a part and the parent it is answered around
   static constexpr int32_t kNoCell = -1;
   enum class Answer : uint8_t { Unknown, None, All, Some };  // how many of a patch's renderers are seen
