@@ -513,21 +513,29 @@ void VisibilitySystem::testCells(const Frustum* f, bool sameView) {
     auto holds =
         since + (turned - pair(wake_.turned, i)) * (pair(wake_.distance, i) + since) < pair(wake_.margin, i);
     if (holds[0] && holds[1]) continue;
-    if (!holds[0]) testCell(i, f);
-    if (!holds[1] && i + 1 < n) testCell(i + 1, f);
+    if (!holds[0]) due_.push_back(static_cast<uint32_t>(i));
+    if (!holds[1] && i + 1 < n) due_.push_back(static_cast<uint32_t>(i + 1));
   }
+  for (uint32_t i : due_) {
+    __builtin_prefetch(&bounds_[i]);
+    const Member* m = cells_[i].members.data();
+    if (m) __builtin_prefetch(m);
+  }
+  for (uint32_t i : due_) testCell(i, f);
+  due_.clear();
 }
 
 void VisibilitySystem::testCell(size_t i, const Frustum* f) {
   CellBounds& b = bounds_[i];
+  if (b.stale && cells_[i].members.empty()) {
+    b.stale = false;
+    b.answer = Answer::Unknown;
+  }
   if (b.stale) {
-    if (cells_[i].members.empty()) {
-      wake_.margin[i] = INFINITY;  // nobody there until a renderer joins, which marks it stale again
-      return;
-    }
     refreshBounds(i);
   } else if (b.answer == Answer::Unknown) {
-    return;  // nobody there
+    wake_.margin[i] = INFINITY;  // nobody there until a renderer joins, which marks it stale again
+    return;
   }
   Answer now = Answer::None;
   if (f) {

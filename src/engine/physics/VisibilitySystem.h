@@ -234,6 +234,7 @@ class VisibilitySystem : public EngineSystem {
   // Reused every frame.
   std::vector<World::WatchNote> notes_;
   std::vector<uint32_t> changed_;
+  std::vector<uint32_t> due_;
   std::vector<MeshRenderer*> told_;
   // The last parent a moving part was answered around, and the view's reach around it.
   const GameObject* roughParent_ = nullptr;
