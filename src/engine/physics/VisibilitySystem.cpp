@@ -309,6 +309,7 @@ void VisibilitySystem::join(uint32_t s) {
   e.cell = it->second;
   e.place = static_cast<uint32_t>(c.members.size());
   Member& m = c.members.emplace_back();
+  c.slack.push_back(-INFINITY);
   m.center = e.center;
   m.radius = e.radius;
   m.slot = s;
@@ -322,8 +323,10 @@ void VisibilitySystem::leave(uint32_t s, WatchedChange change) {
   if (e.cell != kNoCell) {
     Cell& c = cells_[static_cast<size_t>(e.cell)];
     c.members[e.place] = c.members.back();
+    c.slack[e.place] = c.slack.back();
     entries_[c.members[e.place].slot].place = e.place;
     c.members.pop_back();
+    c.slack.pop_back();
     markStale(e.cell);
     e.cell = kNoCell;
   }
@@ -581,24 +584,34 @@ void VisibilitySystem::testMembers(size_t i, const Frustum& f) {
     wake_.turned[i] = travel_.turned;
     base = 0;
   }
-  float least = INFINITY;
-  for (Member& m : cells_[i].members) {
-    if (!rebase && base < m.slack) {
-      least = std::min(least, m.slack);
-      continue;
-    }
+  // The members whose slack the travel has used up, found without a branch for each: most have not.
+  // The travel is rounded up, so that a member is passed over only if the exact travel would.
+  Cell& c = cells_[i];
+  size_t n = c.slack.size();
+  dueMembers_.resize(n);
+  uint32_t* due = dueMembers_.data();
+  size_t count = 0;
+  const float spent = rebase ? INFINITY : std::nextafter(static_cast<float>(base), INFINITY);
+  for (size_t k = 0; k < n; ++k) {
+    due[count] = static_cast<uint32_t>(k);
+    count += !(spent < c.slack[k]);
+  }
+  for (size_t j = 0; j < count; ++j) {
+    Member& m = c.members[due[j]];
     Frustum::Local p = f.local(m.center);
     bool seen = f.sees(p, m.radius);
     // The answer holds until a plane could cross the sphere's edge, less the rounding of either.
     // A place that is not finite has no room: asked every time.
     float out = f.reach(p).out;
-    m.slack = out == -INFINITY ? -INFINITY
-                               : static_cast<float>(base) + (seen ? m.radius - out : out - m.radius) - kPad;
-    least = std::min(least, m.slack);
+    c.slack[due[j]] = out == -INFINITY
+                          ? -INFINITY
+                          : static_cast<float>(base) + (seen ? m.radius - out : out - m.radius) - kPad;
     if (seen == m.seen) continue;
     m.seen = seen;
     see(m.slot, seen);
   }
+  float least = INFINITY;
+  for (float v : c.slack) least = std::min(least, v);
   wake_.margin[i] = least;
 }
 

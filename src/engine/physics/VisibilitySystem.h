@@ -118,14 +118,15 @@ class VisibilitySystem : public EngineSystem {
   struct Member {
     Vec3 center;  // m, world
     float radius = 0;
-    // While the patch's answer is Some: the member's answer holds while the view's travel since the
-    // patch's baseline (Wakes::moved, turned, distance) stays below this, m.
-    float slack = 0;
     uint32_t slot = 0;
     bool seen = false;  // its Entry's
   };
   struct Cell {
     std::vector<Member> members;
+    // By member, while the patch's answer is Some: the member's answer holds while the view's
+    // travel since the patch's baseline (Wakes::moved, turned, distance) stays below this, m. A list
+    // of its own: a frame reads it through, and the members only where it runs out.
+    std::vector<float> slack;
   };
   // An object between a part and the parent it is answered around, with no renderer of its own.
   struct Link {
@@ -234,7 +235,8 @@ class VisibilitySystem : public EngineSystem {
   // Reused every frame.
   std::vector<World::WatchNote> notes_;
   std::vector<uint32_t> changed_;
-  std::vector<uint32_t> due_;
+  std::vector<uint32_t> due_;         // patches
+  std::vector<uint32_t> dueMembers_;  // of one patch
   std::vector<MeshRenderer*> told_;
   // The last parent a moving part was answered around, and the view's reach around it.
   const GameObject* roughParent_ = nullptr;
