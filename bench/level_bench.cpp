@@ -3,7 +3,8 @@
 // Bullet world with one of Bullet's own ray-cast cars on a ground box, stepped the same 0.02 s with
 // the same four substeps, timed in the same run. Counters: game_s_per_s for the level and for the
 // anchor, ratio = level / anchor (target ≥ 0.45), and visibility_share, the visibility pass's part
-// of the level's frames (target < 5 %), timed by the engine around the pass.
+// of the level's frames (target < 5 %), timed by the engine around the pass: its late step, the only
+// step it works in.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -84,7 +85,7 @@ void BM_DriftLevelFrame(benchmark::State& state) {
   DriftLevel level;
   BareCar anchor;
   auto* visibility = level.engine->system<zv::VisibilitySystem>();
-  level.engine->timeSystem(visibility);
+  level.engine->timeSystem(visibility, zv::Engine::kLateStep);
   using Clock = std::chrono::steady_clock;
   double levelSeconds = 0, anchorSeconds = 0, anchorGame = 0;
   double stepCarry = 0;

@@ -55,15 +55,16 @@ void Engine::sceneChanged() {
   for (auto& s : systems_) s->sceneChanged();
 }
 
-void Engine::timeSystem(const EngineSystem* system) {
+void Engine::timeSystem(const EngineSystem* system, unsigned steps) {
   timed_ = system;
+  timedSteps_ = steps;
   timedSeconds_ = 0;
 }
 
-template <typename Step>
-void Engine::runSystems(Step step) {
+template <typename Run>
+void Engine::runSystems(Step which, Run step) {
   for (auto& s : systems_) {
-    if (s.get() != timed_) {
+    if (s.get() != timed_ || !(timedSteps_ & which)) {
       step(*s);
       continue;
     }
@@ -86,7 +87,7 @@ void Engine::frame(double frameSeconds) {
   // 1. Input, then the UI's share of it.
   input_.sample();
   ui_.process(w, input_);
-  runSystems([](EngineSystem& s) { s.frameBegin(); });
+  runSystems(kFrameBegin, [](EngineSystem& s) { s.frameBegin(); });
 
   // 2. Fixed steps until physics has caught up with game time.
   w.runPendingStarts();
@@ -98,7 +99,7 @@ void Engine::frame(double frameSeconds) {
     time_.fixedTime += Time::kFixedDelta;
     ++time_.fixedStepsThisFrame;
     w.fixedUpdate();
-    runSystems([](EngineSystem& s) { s.fixedStep(Time::kFixedDelta); });
+    runSystems(kFixedStep, [](EngineSystem& s) { s.fixedStep(Time::kFixedDelta); });
   }
   time_.fixedStepRealSeconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - fixedStart).count();
@@ -109,11 +110,11 @@ void Engine::frame(double frameSeconds) {
   w.runPendingStarts();
   w.update();
   w.scheduler().runDue();
-  runSystems([](EngineSystem& s) { s.afterUpdate(); });
+  runSystems(kAfterUpdate, [](EngineSystem& s) { s.afterUpdate(); });
 
   // 4. Late steps and camera visibility.
   w.lateUpdate();
-  runSystems([](EngineSystem& s) { s.lateStep(); });
+  runSystems(kLateStep, [](EngineSystem& s) { s.lateStep(); });
 
   // 5. Removals, a requested scene, and the frame's store commit.
   w.flushRemovals(time_.time);

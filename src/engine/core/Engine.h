@@ -101,16 +101,19 @@ class Engine {
   // Runs one frame of `frameSeconds` real time (clamped to 1/3 s), scaled by the time scale.
   void frame(double frameSeconds);
 
-  // Opt-in, for benchmarks: the wall time one system spends in its frame steps, added up from the
-  // call that names it (nullptr: none). Only that system's steps are timed, so the rest of the
-  // frame runs as it would.
-  void timeSystem(const EngineSystem* system);
+  // The frame steps a system can take part in, as bits.
+  enum Step : unsigned { kFrameBegin = 1, kFixedStep = 2, kAfterUpdate = 4, kLateStep = 8, kEveryStep = 15 };
+  // Opt-in, for benchmarks: the wall time one system spends in the given frame steps, added up from
+  // the call that names it (nullptr: none). Only those steps of that system are timed, so the rest
+  // of the frame runs as it would; naming only the steps the system works in keeps the clock's own
+  // cost of the empty ones out of the figure.
+  void timeSystem(const EngineSystem* system, unsigned steps = kEveryStep);
   double timedSeconds() const { return timedSeconds_; }
 
  private:
   // Runs one frame step of every system, in order, timed if asked.
-  template <typename Step>
-  void runSystems(Step step);
+  template <typename Run>
+  void runSystems(Step which, Run step);
   Registry registry_;
   Log log_;
   std::unique_ptr<ProgressStore> store_;
@@ -126,6 +129,7 @@ class Engine {
   uint64_t serial_;  // tells this engine from any other made in the process, before or after
   std::vector<std::unique_ptr<EngineSystem>> systems_;
   const EngineSystem* timed_ = nullptr;
+  unsigned timedSteps_ = 0;
   double timedSeconds_ = 0;
   std::unique_ptr<World> world_;
   SceneManager scenes_;
