@@ -265,7 +265,7 @@ Ref<Camera> AudioSystem::findCamera() const {
     cameras_.clear();
     for (const auto& o : world.objects())
       for (const auto& c : o->components())
-        if (typeid(*c) == typeid(Camera)) {
+        if (const Component& comp = *c; typeid(comp) == typeid(Camera)) {
           cameras_.push_back(static_cast<Camera*>(c.get()));
           break;
         }

@@ -29,19 +29,19 @@ struct Loaded {
       why = std::string("cannot open ") + kLibrary + (e ? std::string(": ") + e : std::string());
       return;
     }
-    bool all = find(lib, "curl_global_init", api.global_init, why) &
-               find(lib, "curl_global_cleanup", api.global_cleanup, why) &
-               find(lib, "curl_easy_init", api.easy_init, why) &
-               find(lib, "curl_easy_setopt", api.easy_setopt, why) &
-               find(lib, "curl_easy_getinfo", api.easy_getinfo, why) &
-               find(lib, "curl_easy_cleanup", api.easy_cleanup, why) &
-               find(lib, "curl_easy_strerror", api.easy_strerror, why) &
-               find(lib, "curl_multi_init", api.multi_init, why) &
-               find(lib, "curl_multi_add_handle", api.multi_add_handle, why) &
-               find(lib, "curl_multi_remove_handle", api.multi_remove_handle, why) &
-               find(lib, "curl_multi_perform", api.multi_perform, why) &
-               find(lib, "curl_multi_poll", api.multi_poll, why) &
-               find(lib, "curl_multi_info_read", api.multi_info_read, why) &
+    bool all = find(lib, "curl_global_init", api.global_init, why) &&
+               find(lib, "curl_global_cleanup", api.global_cleanup, why) &&
+               find(lib, "curl_easy_init", api.easy_init, why) &&
+               find(lib, "curl_easy_setopt", api.easy_setopt, why) &&
+               find(lib, "curl_easy_getinfo", api.easy_getinfo, why) &&
+               find(lib, "curl_easy_cleanup", api.easy_cleanup, why) &&
+               find(lib, "curl_easy_strerror", api.easy_strerror, why) &&
+               find(lib, "curl_multi_init", api.multi_init, why) &&
+               find(lib, "curl_multi_add_handle", api.multi_add_handle, why) &&
+               find(lib, "curl_multi_remove_handle", api.multi_remove_handle, why) &&
+               find(lib, "curl_multi_perform", api.multi_perform, why) &&
+               find(lib, "curl_multi_poll", api.multi_poll, why) &&
+               find(lib, "curl_multi_info_read", api.multi_info_read, why) &&
                find(lib, "curl_multi_cleanup", api.multi_cleanup, why);
     if (!all) return;
     if (CURLcode c = api.global_init(CURL_GLOBAL_DEFAULT); c != CURLE_OK) {

@@ -14,7 +14,7 @@ constexpr Color kBlack = rgb(22, 22, 24), kCarbon = rgb(40, 42, 46), kChrome = r
                 kGold = rgb(212, 165, 40), kRed = rgb(200, 30, 30), kWhite = rgb(240, 240, 240),
                 kBlue = rgb(30, 90, 210), kLime = rgb(120, 220, 40), kOrange = rgb(250, 130, 20),
                 kGunmetal = rgb(80, 86, 96), kBronze = rgb(160, 105, 50), kPurple = rgb(130, 50, 190),
-                kAmber = rgb(255, 190, 40), kGlass = rgb(150, 210, 255);
+                kAmber = rgb(255, 190, 40);
 
 // Tyre diameter and width, rim share, spoke count and width, rim, tyre and lip colours.
 const WheelDesign kWheels[kWheelSets] = {
