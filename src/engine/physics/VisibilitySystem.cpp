@@ -404,6 +404,12 @@ void VisibilitySystem::testMoving(const Frustum* f) {
       m.seen = seen;
       see(m.slot, seen);
     }
+    // Below a parent placed anew since the last look, the part has moved with it: it is not
+    // settling. Marked so at every look, the parts of a run keep one age and come due together.
+    if (m.anchor && m.anchor->worldKnown() && m.anchor->worldVersion() != m.anchorVersion) {
+      m.anchorVersion = m.anchor->worldVersion();
+      m.noted = frame_;
+    }
     // Found one by one, the runs are found again: a counting member answered around the same
     // parent as the run before it, and shown alike, joins it.
     m.runEnd = 0;
@@ -435,13 +441,6 @@ void VisibilitySystem::testMoving(const Frustum* f) {
     // transform tells nothing more): work it out, so that the next move is told, and wait again.
     if (e.live && !e.object->worldKnown()) {
       m.noted = frame_;  // a run's oldest stays a bound from below
-      // Below a parent placed anew since the last look, the part has moved with it: no need to
-      // work out its place to learn that it does not stand still.
-      if (m.anchor && m.anchor->worldKnown() && m.anchor->worldVersion() != m.anchorVersion) {
-        m.anchorVersion = m.anchor->worldVersion();
-        ++k;
-        continue;
-      }
       measure(s);
       ++k;
       continue;
