@@ -370,8 +370,10 @@ void VisibilitySystem::testMoving(const Frustum* f) {
   for (size_t k = 0; k < moving_.size();) {
     Moving& m = moving_[k];
     // A whole run at once, if it lies as wholly out of view, or in, as its members are shown, and
-    // none of them could settle this frame.
-    if (runsKnown && m.runEnd > k && f && m.anchor->worldKnown() && frame_ - m.runOldest < settle) {
+    // none of them could settle this frame. Its parent is placed for it if nobody has yet: one
+    // place worked out instead of each member's.
+    if (runsKnown && m.runEnd > k && f && frame_ - m.runOldest < settle) {
+      m.anchor->position();
       Frustum::Seen all = around(*m.anchor, m.runRadius, *f);
       if (all != Frustum::Seen::Partly && m.runSeen == (all == Frustum::Seen::Wholly)) {
         k = m.runEnd;
