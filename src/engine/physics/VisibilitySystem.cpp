@@ -37,6 +37,19 @@ constexpr uint64_t kOwnPatch = uint64_t{1} << 63;
 Vec3 times(Vec3 a, Vec3 b) {
   return {a.x * b.x, a.y * b.y, a.z * b.z};
 }
+
+// A record made afresh at a freed index of `list` if there is one, else at a new one at its end.
+template <typename T>
+uint32_t takeFree(std::vector<T>& list, std::vector<uint32_t>& freed) {
+  if (freed.empty()) {
+    list.emplace_back();
+    return static_cast<uint32_t>(list.size() - 1);
+  }
+  uint32_t i = freed.back();
+  freed.pop_back();
+  list[i] = T{};
+  return i;
+}
 }  // namespace
 
 void VisibilitySystem::catchUp() {
@@ -96,15 +109,8 @@ uint32_t VisibilitySystem::slotFor(MeshRenderer& r) {
     entries_[s].found = true;
     return s;
   }
-  if (freeSlots_.empty()) {
-    s = static_cast<uint32_t>(entries_.size());
-    entries_.emplace_back();
-  } else {
-    s = freeSlots_.back();
-    freeSlots_.pop_back();
-  }
+  s = takeFree(entries_, freeSlots_);
   Entry& e = entries_[s];
-  e = Entry{};
   e.renderer = &r;
   e.object = &r.object();
   e.found = true;
@@ -247,14 +253,7 @@ float VisibilitySystem::reachBelow(const GameObject& part, const GameObject& par
 void VisibilitySystem::link(GameObject& o, uint32_t slot) {
   uint32_t w = o.watchSlot(), i = w & ~kLinkBit;
   if (w == GameObject::kUnwatched) {
-    if (freeLinks_.empty()) {
-      i = static_cast<uint32_t>(links_.size());
-      links_.emplace_back();
-    } else {
-      i = freeLinks_.back();
-      freeLinks_.pop_back();
-    }
-    links_[i] = Link{};
+    i = takeFree(links_, freeLinks_);
     links_[i].used = true;
     links_[i].found = true;
     o.setWatchSlot(kLinkBit | i);
