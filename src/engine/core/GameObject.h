@@ -196,4 +196,9 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   std::vector<std::shared_ptr<Component>> components_;
 };
 
+// Shows or hides a referenced object; an empty reference (a scene that left the field out) is skipped.
+inline void setShown(const Ref<GameObject>& o, bool shown) {
+  if (o) o->setActive(shown);
+}
+
 }  // namespace zv

@@ -4,14 +4,6 @@
 
 namespace zv::game {
 
-namespace {
-
-void setShown(const Ref<GameObject>& o, bool shown) {
-  if (o) o->setActive(shown);
-}
-
-}  // namespace
-
 void GameStart::start() {
   engine().app().setKeepScreenAwake(true);
   setShown(menu, false);

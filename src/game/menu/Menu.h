@@ -169,10 +169,6 @@ class Menu : public Component {
   // The hand-over before a play scene: panels hidden, a pause, the key written, the load begun.
   Routine loadAfterPause(std::string_view scene, std::string_view key, int level);
   Routine modeRoutine(std::string_view scene);  // Raceac, policeac, Freac
-  // Shows or hides a panel or view the scene may have left out.
-  static void setShown(const Ref<GameObject>& o, bool shown) {
-    if (o) o->setActive(shown);
-  }
 };
 
 }  // namespace zv::game

@@ -13,9 +13,6 @@ namespace zv::game {
 namespace {
 constexpr const char* kDefaultDeveloperUrl = "market://search?q=pub:Zorvanti";
 
-void setShown(const Ref<GameObject>& o, bool shown) {
-  if (o) o->setActive(shown);
-}
 }  // namespace
 
 void moregamespref::start() {

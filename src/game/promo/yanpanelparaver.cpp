@@ -10,10 +10,6 @@ namespace zv::game {
 
 namespace {
 
-void setShown(const Ref<GameObject>& o, bool shown) {
-  if (o) o->setActive(shown);
-}
-
 void showPaid(ProgressStore& store, std::string_view key, const Ref<GameObject>& button,
               const Ref<GameObject>& mark) {
   bool paid = store.readInt(key) >= 2;

@@ -36,7 +36,9 @@ expect field @Cars/Car1/Player(Drift):CarController.speed < 0.5
 expect field @Racer1:CarController.speed < 0.5
 expect field RaceTime.time == 0
 expect field RaceTime.say == false
+expect field RaceFinish.phase == "countdown"
 wait 0.2
+expect field RaceFinish.phase == "driving"
 expect field @Cars/Car1/Player(Drift):CarController.canControl == true
 expect field @Racer1:CarController.canControl == true
 expect field @Racer2:CarController.canControl == true

@@ -4,17 +4,11 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Widgets.h"
 #include "game/ads/reklamkontrol.h"
-#include "game/ingame/StartCount.h"
+#include "game/ingame/StartCountdown.h"
 #include "game/progress/Money.h"
 #include "vehicle/CarController.h"
 
 namespace zv::game {
-
-namespace {
-void setShown(const Ref<GameObject>& o, bool shown) {
-  if (o) o->setActive(shown);
-}
-}  // namespace
 
 const char* phaseName(RunPhase phase) {
   switch (phase) {
@@ -30,6 +24,11 @@ const char* phaseName(RunPhase phase) {
       return "continued";
   }
   return "driving";
+}
+
+bool runDriving(const World& world) {
+  if (auto* run = world.findObjectOfType<RunCore>()) return run->driving();
+  return !world.findObjectOfType<StartCountdown>();
 }
 
 RunPhase RunCore::phase() const {
@@ -48,7 +47,7 @@ void RunCore::beginRun() {
   reklamcode = Ref<reklamkontrol>();
   if (auto* ads = world().findObjectOfType<reklamkontrol>())
     reklamcode = ads->object().getRef<reklamkontrol>();
-  phase_ = world().findObjectOfType<StartCount>() ? RunPhase::Countdown : RunPhase::Driving;
+  phase_ = world().findObjectOfType<StartCountdown>() ? RunPhase::Countdown : RunPhase::Driving;
   gameoverf = false;
   finishf = false;
   crashedsay = 0;

@@ -17,8 +17,9 @@
 //   3. The mode decides when the run is won or lost and calls win() or lose(); it pays through pay()
 //      (or noteReward() when a result display pays), and writes its unlocks from its own table.
 //   4. Mode-only steps go into the hooks onLost() and onContinued().
-//   5. A countdown calls startDriving() when it hands the car over (StartCount does); a mode without
-//      one is driving from the start.
+//   5. The start countdown (StartCountdown: StartCount, StartCountRace) holds every car until its
+//      release and then calls startDriving(); a scene without one is driving from the start. Computer
+//      drivers wait on runDriving() rather than keeping delays of their own.
 // The offers find the core with world().findObjectOfType<RunCore>() and call continueRun() or payAgain().
 //
 // The public fields keep the names the scenes and scripts use (`crash`, `gameoverf`, `CanvasOver`...):
@@ -34,6 +35,7 @@
 
 namespace zv {
 class AudioSource;
+class World;
 class CarController;
 class Text;
 }  // namespace zv
@@ -127,6 +129,10 @@ class RunCore : public Component {
   int lostCount_ = 0;  // the hits when the run was last lost: the label shows it while lost
   std::string reason_;
 };
+
+// Whether the cars of the scene's run may drive: false during the start countdown and once the run
+// has ended; true in a scene without a run (or after its controller removed itself) and no countdown.
+bool runDriving(const World& world);
 
 // The read-only field "phase" a mode's controller adds to its own (for scripts and the offers' checks).
 // With it the lost panel's label and the read-only "reason".

@@ -10,9 +10,6 @@
 namespace zv::game {
 
 namespace {
-void setShown(const Ref<GameObject>& o, bool on) {
-  if (o) o->setActive(on);
-}
 void setLabel(const Ref<Text>& label, const std::string& text) {
   if (label) label->text = text;
 }

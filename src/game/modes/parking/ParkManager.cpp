@@ -14,10 +14,6 @@ namespace zv::game {
 
 namespace {
 
-void setShown(const Ref<GameObject>& o, bool shown) {
-  if (o) o->setActive(shown);
-}
-
 bool shown(const Ref<GameObject>& o) {
   return o && o->activeSelf();
 }

@@ -5,14 +5,6 @@
 
 namespace zv::game {
 
-namespace {
-
-void setShown(const Ref<GameObject>& o, bool shown) {
-  if (o) o->setActive(shown);
-}
-
-}  // namespace
-
 void ParkStage::awake() {
   setShown(nextpoint, false);
 }

@@ -12,10 +12,6 @@ namespace {
 
 constexpr float kRayLength = 10000;  // m; the sensor's rays have no useful limit of their own
 
-void setShown(const Ref<GameObject>& o, bool shown) {
-  if (o) o->setActive(shown);
-}
-
 }  // namespace
 
 SensorBand sensorBand(float front, float rear, float uzak, float orta, float yakin) {

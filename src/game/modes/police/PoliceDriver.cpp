@@ -8,6 +8,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "game/modes/city/CityMap.h"
+#include "game/modes/common/RunCore.h"
 #include "vehicle/CarController.h"
 
 namespace zv::game {
@@ -48,7 +49,6 @@ void PoliceDriver::describe(ClassBuilder<PoliceDriver>& b) {
   b.field("maxSpeed", &PoliceDriver::maxSpeed).min(0);
   b.field("cornerSpeed", &PoliceDriver::cornerSpeed).min(0);
   b.field("steerGain", &PoliceDriver::steerGain).min(0);
-  b.field("startDelay", &PoliceDriver::startDelay).min(0);
   b.field("backOffTime", &PoliceDriver::backOffTime).min(0);
   b.field("sightRange", &PoliceDriver::sightRange).min(0);
   b.field("side", &PoliceDriver::side);
@@ -159,6 +159,12 @@ void PoliceDriver::drive(Vec3 aim, float wantedKmh, DriveInput& in) const {
 
 void PoliceDriver::fixedUpdate() {
   if (!car_) return;
+  if (!runDriving(world())) {
+    // The countdown holds the car itself; a run that has ended leaves it to wait on the handbrake.
+    mode = kWaiting;
+    if (car_->canControl) car_->setDriverInput(DriveInput{.handbrake = 1});
+    return;
+  }
   if (!car_->canControl) {
     // Stopped from outside: stand still and stay so.
     car_->input.throttle = 0;
@@ -166,12 +172,11 @@ void PoliceDriver::fixedUpdate() {
     return;
   }
   const float dt = engine().time().fixedDt();
-  clock_ += dt;
   DriveInput in;
   GameObject* t = hunted();
   CarController* prey = t ? t->getComponent<CarController>() : nullptr;
-  if (clock_ < startDelay || !t || (prey && !prey->canControl)) {
-    // The countdown, or the chase is over: wait on the handbrake (the foot brake would back it up).
+  if (!t || (prey && !prey->canControl)) {
+    // The chase is over: wait on the handbrake (the foot brake would back it up).
     mode = kWaiting;
     in.handbrake = 1;
     car_->setDriverInput(in);

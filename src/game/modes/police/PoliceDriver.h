@@ -3,7 +3,7 @@
 // the car it takes the streets, crossroads by crossroads, the shortest way towards it; once it sees
 // it (or is close) it drives straight at where the car is going and rams it, backs off for a moment
 // after every hit and comes again. It reverses out when it is stuck against something and puts itself
-// back on its wheels when it has rolled over. It waits `startDelay` s at the start (the countdown).
+// back on its wheels when it has rolled over. It waits while the run is not driving (the countdown).
 //
 // A car whose can-control flag is cleared stands still on its brake: nothing here restarts it.
 #include "engine/core/Component.h"
@@ -25,7 +25,6 @@ class PoliceDriver : public Component {
   float maxSpeed = 112;      // km/h
   float cornerSpeed = 38;    // km/h through a crossroads where it turns
   float steerGain = 2.2f;    // steer per radian of heading error
-  float startDelay = 4;      // s
   float backOffTime = 0.6f;  // s of reversing after a hit
   float sightRange = 120;    // m, how far it sees the car down a street
   float side = 0;            // degrees, compass side of the car it closes in from
@@ -49,7 +48,6 @@ class PoliceDriver : public Component {
   void drive(Vec3 aim, float wantedKmh, DriveInput& in) const;
 
   CarController* car_ = nullptr;
-  float clock_ = 0;     // s since start
   float backOff_ = 0;   // s of backing off left
   float stuckFor_ = 0;  // s pushing without moving
   float reverse_ = 0;   // s of reversing out left

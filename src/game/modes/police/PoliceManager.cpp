@@ -86,6 +86,7 @@ void PoliceManager::describe(ClassBuilder<PoliceManager>& b) {
   b.field("gamemusic", &PoliceManager::gamemusic);
   b.field("gameoverf", &PoliceManager::gameoverf);
   b.field("finishf", &PoliceManager::finishf);
+  describeRunPhase(b);
 }
 
 }  // namespace zv::game

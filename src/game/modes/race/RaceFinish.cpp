@@ -10,12 +10,6 @@
 
 namespace zv::game {
 
-namespace {
-void setShown(const Ref<GameObject>& o, bool shown) {
-  if (o) o->setActive(shown);
-}
-}  // namespace
-
 void RaceFinish::start() {
   CanvasOver = GameOvers;
   CanvasFinish = Finisheds;

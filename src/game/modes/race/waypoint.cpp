@@ -9,9 +9,6 @@ namespace {
 constexpr Color kGreen = Color::green();
 constexpr Color kYellow = Color::yellow();  // (255, 235, 4)
 
-void setShown(const Ref<GameObject>& o, bool shown) {
-  if (o) o->setActive(shown);
-}
 }  // namespace
 
 void RouteMarker::awake() {

@@ -1,12 +1,16 @@
 // The run core on a bare test mode: the phases a run goes through, the hit counter's grace and limit,
-// and the two outcomes the rewarded offers reach (continue once lost, pay again once after a win).
+// the two outcomes the rewarded offers reach (continue once lost, pay again once after a win), and the
+// start countdowns that hold every car until their release.
 #include <gtest/gtest.h>
 
 #include "engine/core/Registry.h"
 #include "engine/ui/Widgets.h"
+#include "game/ingame/StartCount.h"
 #include "game/modes/common/RunCore.h"
+#include "game/modes/race/StartCountRace.h"
 #include "game/progress/Keys.h"
 #include "helpers/TestEngine.h"
+#include "vehicle/CarTestKit.h"
 
 namespace zv::game {
 namespace {
@@ -122,6 +126,56 @@ TEST_F(RunCoreTest, TheDoublePaysOnceAndOnlyAfterAWin) {
   hit();
   EXPECT_EQ(run->crash, 0);
 }
+
+// Held for the whole countdown whatever the driver and the script hold, answering from the release on;
+// a car that was kept from driving before the countdown is not handed control by its release.
+struct CountdownCase {
+  const char* countdown;
+  double release;  // s
+};
+
+class CountdownHoldTest : public ::testing::TestWithParam<CountdownCase> {};
+
+TEST_P(CountdownHoldTest, EveryCarWaitsForTheRelease) {
+  const CountdownCase c = GetParam();
+  test::CarTestEngine t;
+  t.engine.registry().add<TestRun>("TestRun");
+  t.engine.registry().add<StartCount>("StartCount");
+  t.engine.registry().add<StartCountRace>("StartCountRace");
+  ASSERT_TRUE(t.flat(std::string(R"js({"prefab": "car1", "name": "Player(Drift)", "position": [0, 0.6, 0],
+      "components": [{"class": "TestRun"}]},
+      {"prefab": "car1", "name": "Parked", "position": [8, 0.6, 0]},
+      {"name": "Countdown", "components": [{"class": ")js") +
+                     c.countdown + R"js("}]})js"));
+  CarController& player = *t.player();
+  CarController& parked = *t.car("Parked");
+  auto* run = t.find("Player(Drift)")->getComponent<TestRun>();
+  parked.canControl = false;
+  const DriveInput floored = test::input(1);
+  player.setDriverInput(floored);
+  player.holdDriverInput(floored);
+  parked.setDriverInput(floored);
+
+  t.seconds(c.release - 0.1);
+  EXPECT_EQ(run->phase(), RunPhase::Countdown);
+  EXPECT_FALSE(runDriving(t.engine.world()));
+  EXPECT_FALSE(player.canControl);
+  EXPECT_LT(player.speed(), 0.5f);
+
+  t.seconds(0.2);
+  EXPECT_EQ(run->phase(), RunPhase::Driving);
+  EXPECT_TRUE(runDriving(t.engine.world()));
+  EXPECT_TRUE(player.canControl);
+  EXPECT_FALSE(parked.canControl);
+  t.seconds(1);
+  EXPECT_GT(player.speed(), 5.0f);
+  EXPECT_LT(parked.speed(), 0.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Countdowns, CountdownHoldTest,
+                         ::testing::Values(CountdownCase{"StartCount", 4},
+                                           CountdownCase{"StartCountRace", 10}),
+                         [](const auto& info) { return std::string(info.param.countdown); });
 
 }  // namespace
 }  // namespace zv::game
