@@ -22,8 +22,7 @@ int wholeReward(float money) {
   return static_cast<int>(money);
 }
 
-template <typename D>
-RewardDisplay typedDisplay(const Ref<D>& d) {
+RewardDisplay typedDisplay(const Ref<RewardCountUp>& d) {
   if (!d) return {};
   return {d.get(), d->money, d->totalmoney.get(), d->givemoneytex.get()};
 }

@@ -17,9 +17,8 @@ class DriftManager;
 void continueParkingRun(ParkManager& park);
 // The lost drift level goes on with two crashes counted and `timeLeft` seconds on the clock.
 void continueDriftRun(DriftManager& drift, float timeLeft);
-// Pays `amount` once more for the run just won in the scene of `from`. The run pays it once per won
-// run; a scene whose controller is not on the run core yet is paid directly. False when nothing was
-// paid.
+// Pays `amount` once more for the run just won in the scene of `from`, once per won run. A scene
+// without a run (a panel shown by hand) is paid directly. False when nothing was paid.
 bool payRewardAgain(Component& from, int32_t amount);
 
 }  // namespace zv::game

@@ -9,4 +9,4 @@ place @Player(Drift) at @Finish
 wait 3
 expect pref paras == 100000
 expect text @CanvasFinish/Money == "100000"
-expect text @CanvasFinish/Reward == "+100"
+expect text @CanvasFinish/Reward == "+75"

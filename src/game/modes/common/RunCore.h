@@ -15,7 +15,7 @@
 //   2. start() calls beginRun(); each frame calls stepHitClock(dt) then checkHitLimit() (a mode may do
 //      its own checks in between); a contact calls countHit().
 //   3. The mode decides when the run is won or lost and calls win() or lose(); it pays through pay()
-//      (or noteReward() when a result display pays), and writes its unlocks from its own table.
+//      (the finish panel's RewardCountUp shows what was paid), and writes its unlocks from its own table.
 //   4. Mode-only steps go into the hooks onLost() and onContinued().
 //   5. The start countdown (StartCountdown: StartCount, StartCountRace) holds every car until its
 //      release and then calls startDriving(); a scene without one is driving from the start. Computer
@@ -113,8 +113,6 @@ class RunCore : public Component {
   void lose(std::string_view why);
   // Credits the player and remembers the amount as the run's reward.
   void pay(int32_t amount);
-  // Remembers the reward that someone else (a result display) pays.
-  void noteReward(int32_t amount) { reward_ = amount; }
 
  private:
   void stopCar();

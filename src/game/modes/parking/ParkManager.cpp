@@ -123,8 +123,7 @@ void ParkManager::finish() {
   setMarking(marking::kGreen);
   hideHints();
   const int level = this->level();
-  // The finish panel's display pays the reward as it shows; the run notes it for the double offer.
-  noteReward(parkReward(level).value_or(0));
+  pay(parkReward(level).value_or(0));
   win();
   writeParkProgress(engine().store(), level);
 }

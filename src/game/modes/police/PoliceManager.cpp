@@ -67,8 +67,8 @@ void PoliceManager::onCollisionEnter(const Contact& contact) {
 }
 
 void PoliceManager::endChase() {
+  // The controller stays, idle, so the chase's outcome and phase can still be read.
   ended_ = true;
-  world().destroy(*this);
   if (reklamcode) reklamcode->interstitialAd();
 }
 

@@ -3,12 +3,11 @@
 // survive is drawn (75–149 whole seconds) and health is 100; every contact of the car as a whole with
 // any other collider costs 0, 1 or 2. Every physics step the labels and the health bar are refreshed,
 // then health at or below 0 busts the car (explosion, game-over panel) and time at or below 0 lets it
-// escape (finish panel); either ends the chase: the car stops, the controller removes itself, an
-// interstitial and the banner are asked for.
+// escape (finish panel); either ends the chase: the car stops, an interstitial and the banner are
+// asked for, and the controller goes idle (it stays, so its phase and figures can still be read).
 //
 // When both reach 0 in the same step only the bust happens: one panel and one interstitial. The
-// escape credits its reward of 5000 once, as the finish panel shows (Paraverpolice counts it up to a
-// balance that already holds it).
+// escape pays its reward of 5000 once; the finish panel's Paraverpolice counts up what was paid.
 //
 // The end-of-run steps are the run core's (contacts never lose a chase by count: its health does).
 #include "engine/core/Ref.h"

@@ -11,6 +11,7 @@
 #include "game/progress/Keys.h"
 #include "helpers/TestEngine.h"
 #include "vehicle/CarTestKit.h"
+#include "vehicle/look/CarLamps.h"
 
 namespace zv::game {
 namespace {
@@ -139,6 +140,7 @@ class CountdownHoldTest : public ::testing::TestWithParam<CountdownCase> {};
 TEST_P(CountdownHoldTest, EveryCarWaitsForTheRelease) {
   const CountdownCase c = GetParam();
   test::CarTestEngine t;
+  registerCarLookClasses(t.engine.registry());
   t.engine.registry().add<TestRun>("TestRun");
   t.engine.registry().add<StartCount>("StartCount");
   t.engine.registry().add<StartCountRace>("StartCountRace");
@@ -175,7 +177,7 @@ TEST_P(CountdownHoldTest, EveryCarWaitsForTheRelease) {
 INSTANTIATE_TEST_SUITE_P(Countdowns, CountdownHoldTest,
                          ::testing::Values(CountdownCase{"StartCount", 4},
                                            CountdownCase{"StartCountRace", 10}),
-                         [](const auto& info) { return std::string(info.param.countdown); });
+                         [](const auto& row) { return std::string(row.param.countdown); });
 
 }  // namespace
 }  // namespace zv::game

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <set>
 
-#include "game/modes/police/Paraverpolice.h"
 #include "game/modes/police/PoliceClasses.h"
 #include "game/modes/police/PoliceManager.h"
+#include "game/progress/NumberText.h"
 #include "helpers/TestEngine.h"
 
 namespace zv::game {
@@ -39,7 +39,7 @@ TEST(PoliceChase, RewardFiguresArePlainDigits) {
   };
   for (Case c : {Case{5000, "5000"}, Case{0, "0"}, Case{2.5f, "2.5"}, Case{-25, "-25"}, Case{1e6f, "1000000"},
                  Case{123456792.0f, "123456792"}})
-    EXPECT_EQ(plainNumber(c.value), c.text);
+    EXPECT_EQ(numberText(c.value), c.text);
 }
 
 }  // namespace
