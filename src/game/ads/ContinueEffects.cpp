@@ -4,6 +4,7 @@
 #include "game/ads/RunAccess.h"
 #include "game/modes/drift/DriftManager.h"
 #include "game/modes/parking/ParkManager.h"
+#include "game/tuning/CarSelect.h"
 
 namespace zv::game {
 
@@ -11,7 +12,7 @@ namespace {
 
 template <typename M>
 Ref<M> controllerOnPlayer(World& world) {
-  GameObject* car = world.find("Player(Drift)");
+  GameObject* car = playerCar(world);
   return car ? car->getRef<M>() : Ref<M>();
 }
 

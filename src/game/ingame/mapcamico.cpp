@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "game/tuning/CarSelect.h"
 
 namespace zv::game {
 
@@ -10,7 +11,7 @@ void mapcamico::start() {
 }
 
 void mapcamico::playersec() {
-  GameObject* car = world().find("Player(Drift)");
+  GameObject* car = playerCar(world());
   if (car) Player = Ref<GameObject>(car->shared_from_this());
 }
 

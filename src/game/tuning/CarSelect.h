@@ -8,6 +8,10 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Registry.h"
 
+namespace zv {
+class World;
+}
+
 namespace zv::game {
 
 class CarSelect : public Component {
@@ -17,6 +21,9 @@ class CarSelect : public Component {
   bool pool = false;                  // whether to hang it
 
   void start() override;
+  // The holder of the car "bcars" names (known from the scene's first frame, before start() has hidden
+  // the other two); null for a value other than 1, 2 or 3.
+  GameObject* selectedCar() const;
 
   static void describe(ClassBuilder<CarSelect>& b) {
     b.field("cars", &CarSelect::cars);
@@ -24,5 +31,10 @@ class CarSelect : public Component {
     b.field("pool", &CarSelect::pool);
   }
 };
+
+// The player's car in a play scene: the "Player(Drift)" of the car the scene's CarSelect shows, or,
+// in a scene without one, the active object of that name. Null when there is none. Code finds the
+// player's car here and nowhere else; the scenes keep the name.
+GameObject* playerCar(const World& world);
 
 }  // namespace zv::game

@@ -1,5 +1,5 @@
 // The car selector shows the selected car and hangs its marker on it; a computer follower set up
-// at wake chases that same car.
+// at wake chases that same car; the player's car is the selected one from the scene's first frame.
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
@@ -56,6 +56,24 @@ TEST_P(SelectAndFollow, TheSelectedCarIsShownMarkedAndChased) {
 INSTANTIATE_TEST_SUITE_P(Cases, SelectAndFollow,
                          ::testing::Values(SelectCase{1, "C1"}, SelectCase{2, "C2"}, SelectCase{3, "C3"},
                                            SelectCase{7, ""}));
+
+// Before the selector's start has hidden the other two, all three "Player(Drift)" are shown: the
+// player's car is still the selected one. Without a selection it is the first one shown.
+TEST(PlayerCar, TheSelectedCarFromTheFirstFrame) {
+  constexpr const char* kCars = R"js({"name": "S", "objects": [
+    {"name": "Cars", "components": [{"class": "CarSelect", "cars": ["Cars/C1", "Cars/C2", "Cars/C3"]}],
+     "children": [{"name": "C1", "children": [{"name": "Player(Drift)"}]},
+                  {"name": "C2", "children": [{"name": "Player(Drift)"}]},
+                  {"name": "C3", "children": [{"name": "Player(Drift)"}]}]}]})js";
+  for (int bcars : {1, 2, 3, 0}) {
+    test::Hub hub([&](ProgressStore& s) { s.writeInt("bcars", bcars); });
+    ASSERT_TRUE(hub.engine->scenes().loadFromText(kCars, "test.json"));
+    ASSERT_TRUE(hub.engine->scenes().applyPending());
+    World& w = hub.engine->world();
+    const std::string holder = "Cars/C" + std::to_string(bcars == 0 ? 1 : bcars);
+    EXPECT_EQ(playerCar(w), w.findPath(holder + "/Player(Drift)")) << bcars;
+  }
+}
 
 }  // namespace
 }  // namespace zv::game

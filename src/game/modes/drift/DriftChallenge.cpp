@@ -1,6 +1,7 @@
 #include "game/modes/drift/DriftChallenge.h"
 
 #include "engine/core/Engine.h"
+#include "game/tuning/CarSelect.h"
 
 namespace zv::game {
 
@@ -12,9 +13,10 @@ void DriftChallenge::start() {
 void DriftChallenge::onTriggerEnter(GameObject& other) {
   if (other.tag() != "Player" || !challengeCar || challengeCar->activeSelf()) return;
   // The collider's object may sit below the car; the car is the object that has the driving.
+  GameObject* const player = playerCar(world());
   GameObject* car = &other;
-  while (car->parent() && car->name() != "Player(Drift)") car = car->parent();
-  if (car->name() != "Player(Drift)") return;
+  while (car && car != player) car = car->parent();
+  if (!car) return;
   Vec3 at = parkedLook ? parkedLook->position() : object().position();
   Quat facing = parkedLook ? parkedLook->rotation() : object().rotation();
   car->setActive(false);

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "game/modes/drift/DriftManager.h"
 #include "game/modes/drift/DriftMath.h"
+#include "game/tuning/CarSelect.h"
 
 namespace zv::game {
 
@@ -12,7 +13,7 @@ void Paraverdrift::readTotal() {
 
 void Paraverdrift::start() {
   engine().log().write("reklam");
-  GameObject* car = world().find("Player(Drift)");
+  GameObject* car = playerCar(world());
   driftcode = car ? car->getRef<DriftManager>() : Ref<DriftManager>();
   readTotal();
   RewardCountUp::start();

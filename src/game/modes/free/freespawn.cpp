@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/World.h"
+#include "game/tuning/CarSelect.h"
 
 namespace zv::game {
 
@@ -16,7 +17,7 @@ void freespawn::onTriggerStay(GameObject& other) {
 void freespawn::onTriggerEnter(GameObject& other) {
   if (other.tag() != "Player" || !entry_.seen(&carOf(other))) return;
   GameObject* target = car.get();
-  if (!target || !target->activeInHierarchy()) target = world().find("Player(Drift)");
+  if (!target || !target->activeInHierarchy()) target = playerCar(world());
   if (!target || !spawn) return;
   engine().teleport(*target, spawn->position());
   engine().log().write("spawn");

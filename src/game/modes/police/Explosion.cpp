@@ -4,12 +4,13 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/World.h"
+#include "game/tuning/CarSelect.h"
 
 namespace zv::game {
 
 void Explosion::onEnable() {
   clock_ = 0;
-  if (GameObject* car = world().find("Player(Drift)")) object().setPosition(car->position());
+  if (GameObject* car = playerCar(world())) object().setPosition(car->position());
   if (fire) fire->setActive(true);
 }
 

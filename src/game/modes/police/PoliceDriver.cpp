@@ -9,6 +9,7 @@
 #include "engine/physics/RigidBody.h"
 #include "game/modes/city/CityMap.h"
 #include "game/modes/common/RunCore.h"
+#include "game/tuning/CarSelect.h"
 #include "vehicle/CarController.h"
 
 namespace zv::game {
@@ -67,7 +68,7 @@ void PoliceDriver::start() {
 GameObject* PoliceDriver::hunted() {
   GameObject* t = target.get();
   if (t && t->activeInHierarchy()) return t;
-  t = world().find("Player(Drift)");
+  t = playerCar(world());
   if (t) target = Ref<GameObject>(t->shared_from_this());
   return t;
 }

@@ -1,14 +1,16 @@
 #include "game/modes/race/RaceCars.h"
 
 #include "engine/core/World.h"
+#include "game/tuning/CarSelect.h"
 #include "vehicle/CarController.h"
 
 namespace zv::game {
 
 CarController* raceCar(const Ref<CarController>& named, const World& world) {
   CarController* car = named.get();
-  if (!car || car->object().activeInHierarchy() || car->object().name() != "Player(Drift)") return car;
-  GameObject* shown = world.find("Player(Drift)");
+  GameObject* shown = playerCar(world);
+  if (!car || car->object().activeInHierarchy() || !shown || car->object().name() != shown->name())
+    return car;
   if (CarController* found = shown ? shown->getComponent<CarController>() : nullptr) return found;
   return car;
 }

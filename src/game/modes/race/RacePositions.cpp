@@ -4,6 +4,7 @@
 #include "engine/ui/Widgets.h"
 #include "game/modes/race/RaceCircuit.h"
 #include "game/modes/race/RaceTrack.h"
+#include "game/tuning/CarSelect.h"
 
 namespace zv::game {
 
@@ -15,7 +16,7 @@ constexpr size_t kAhead = 12;  // points ahead of the last nearest one it looks 
 bool RacePositions::prepare() {
   if (!route_.empty()) return true;
   auto* circuit = world().findObjectOfType<RaceCircuit>();
-  GameObject* player = world().find("Player(Drift)");
+  GameObject* player = playerCar(world());
   if (!circuit || circuit->lap().corners.empty() || !player) return false;
   route_ = raceRoute(raceTrack(), circuit->lap(), circuit->lane(), 0, kStep);
   player_.car = Ref<GameObject>(player->shared_from_this());
