@@ -47,7 +47,7 @@ namespace fs = std::filesystem;
 constexpr const char* kKnownSettings[] = {
     "ads.bannerId",    "ads.interstitialId", "ads.rewardedId",  "ads.latency", "ads.fill",
     "ads.videoLength", "audio.volume",       "links.instagram", "links.web",   "links.youtube",
-    "review.latency",  "review.fail",        "url.open",        "language",
+    "review.latency",  "review.fail",        "url.open",        "language",    "graphics.quality",
 };
 
 nlohmann::json readQuietly(const std::string& path) {

@@ -60,38 +60,49 @@ const GpuMesh& MeshCache::get(const std::string& name, Detail detail) {
   return meshes.emplace(name, uploadMesh(data)).first->second;
 }
 
-GpuTexture uploadTexture(const TextureData& data, bool mipmaps) {
+std::vector<TextureData> mipChain(TextureData base) {
+  std::vector<TextureData> levels;
+  levels.push_back(std::move(base));
+  while (levels.back().width > 1 || levels.back().height > 1) levels.push_back(halfSize(levels.back()));
+  return levels;
+}
+
+GpuTexture uploadLevels(const std::vector<TextureData>& levels) {
   GpuTexture t;
+  const TextureData& data = levels.front();
   t.width = data.width;
   t.height = data.height;
   gl::GenTextures(1, &t.id);
   gl::BindTexture(GL_TEXTURE_2D, t.id);
   gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, data.width, data.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 data.rgba.data());
-  // The mipmaps are made here, not by glGenerateMipmap: the software driver makes those with its
-  // blitter, whose shaders it compiles on first use, 75 ms in the frame a scene's first textured
-  // mesh appears.
-  if (mipmaps) {
-    TextureData level = data;
-    for (int i = 1; level.width > 1 || level.height > 1; ++i) {
-      level = halfSize(level);
-      gl::TexImage2D(GL_TEXTURE_2D, i, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     level.rgba.data());
-    }
-  }
+  for (size_t i = 0; i < levels.size(); ++i)
+    gl::TexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i), GL_RGBA8, levels[i].width, levels[i].height, 0,
+                   GL_RGBA, GL_UNSIGNED_BYTE, levels[i].rgba.data());
   GLint wrap = data.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
   gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    levels.size() > 1 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
   return t;
+}
+
+GpuTexture uploadTexture(const TextureData& data, bool mipmaps) {
+  // The mipmaps are made here, not by glGenerateMipmap: the software driver makes those with its
+  // blitter, whose shaders it compiles on first use, 75 ms in the frame a scene's first textured
+  // mesh appears.
+  return mipmaps ? uploadLevels(mipChain(data)) : uploadLevels({data});
 }
 
 TextureCache::TextureCache(Log& log, std::string assetsDir)
     : log_(log), assetsDir_(std::move(assetsDir)), builder_([this] {
-        for (const std::string& name : proceduralTextureNames()) buildProceduralTexture(name, built_[name]);
-        for (const std::string& name : bodyTextureNames()) buildProceduralTexture(name, built_[name]);
+        // With their mipmaps, so that the frame that first shows one only uploads it.
+        for (const auto* names : {&proceduralTextureNames(), &bodyTextureNames(), &surfaceTextureNames()})
+          for (const std::string& name : *names) {
+            TextureData data;
+            buildProceduralTexture(name, data);
+            built_[name] = mipChain(std::move(data));
+          }
       }) {}
 
 TextureCache::~TextureCache() {
@@ -132,9 +143,11 @@ const GpuTexture& TextureCache::get(const std::string& name) {
   if (builder_.joinable()) builder_.join();
   TextureData data;
   if (auto made = built_.find(name); made != built_.end()) {
-    data = std::move(made->second);
+    GpuTexture t = uploadLevels(made->second);
     built_.erase(made);
-  } else if (!buildProceduralTexture(name, data)) {
+    return textures_.emplace(name, t).first->second;
+  }
+  if (!buildProceduralTexture(name, data)) {
     namespace fs = std::filesystem;
     std::string error;
     bool ok = false;

@@ -5,6 +5,7 @@
 #include <string>
 #include <thread>
 #include <unordered_map>
+#include <vector>
 
 #include "render/Gl.h"
 #include "render/MeshData.h"
@@ -69,10 +70,14 @@ class TextureCache {
   std::unordered_map<std::string, GpuTexture> textures_;
   std::unordered_map<int, Picture> pictures_;
   uint32_t seenReleases_ = 0;
-  std::unordered_map<std::string, TextureData> built_;  // by builder_, taken by get()
+  std::unordered_map<std::string, std::vector<TextureData>> built_;  // mip chains by builder_, taken by get()
   std::thread builder_;
 };
 
 GpuTexture uploadTexture(const TextureData& data, bool mipmaps);
+// A picture and its halvings down to one texel, each level the next mipmap.
+std::vector<TextureData> mipChain(TextureData base);
+// Levels as mipmaps 0, 1, ... (one level: no mipmaps).
+GpuTexture uploadLevels(const std::vector<TextureData>& levels);
 
 }  // namespace zv::render

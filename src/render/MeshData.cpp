@@ -11,31 +11,6 @@ uint8_t channel(float v) {
   return static_cast<uint8_t>(std::lround(clampTo(v, 0.0f, 1.0f) * 255.0f));
 }
 
-uint32_t addVertex(MeshData& m, Vec3 p, Vec3 n, Vec2 uv, Color c, uint8_t paint) {
-  m.vertices.push_back(
-      {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y, channel(c.r), channel(c.g), channel(c.b), paint});
-  return static_cast<uint32_t>(m.vertices.size() - 1);
-}
-
-// Adds a triangle wound counter-clockwise seen from the side its vertex normals point to, so that
-// every shape can list its corners in whatever order is natural to it.
-void addTri(MeshData& m, uint32_t a, uint32_t b, uint32_t c) {
-  auto pos = [&](uint32_t i) { return Vec3{m.vertices[i].px, m.vertices[i].py, m.vertices[i].pz}; };
-  auto nrm = [&](uint32_t i) { return Vec3{m.vertices[i].nx, m.vertices[i].ny, m.vertices[i].nz}; };
-  Vec3 face = cross(pos(b) - pos(a), pos(c) - pos(a));
-  if (dot(face, nrm(a) + nrm(b) + nrm(c)) < 0) std::swap(b, c);
-  m.indices.insert(m.indices.end(), {a, b, c});
-}
-
-void addQuad(MeshData& m, Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, Vec3 n, Color c, uint8_t paint) {
-  uint32_t a = addVertex(m, p0, n, {0, 0}, c, paint);
-  uint32_t b = addVertex(m, p1, n, {1, 0}, c, paint);
-  uint32_t d = addVertex(m, p2, n, {1, 1}, c, paint);
-  uint32_t e = addVertex(m, p3, n, {0, 1}, c, paint);
-  addTri(m, a, b, d);
-  addTri(m, a, d, e);
-}
-
 // A profile point of a solid of revolution: `a` along the axis, `r` from it; an optional normal in
 // the same (axial, radial) terms makes the surface smooth across profile points (spheres).
 struct LathePoint {
@@ -84,10 +59,6 @@ void lathe(MeshData& m, const std::vector<LathePoint>& profile, int segments, bo
   }
 }
 
-Look plain() {
-  return {Color::white(), kPainted};
-}
-
 // Facets round a turn, and rings from pole to pole, of the round shapes at each detail. Far keeps
 // every facet within kFarOutlineError of the circle: 1 - cos(180° / 12).
 int roundSegments(Detail d) {
@@ -99,7 +70,7 @@ int sphereRings(Detail d) {
 
 void buildCylinder(MeshData& m, float topRadius, Detail detail) {
   lathe(m, {{-0.5f, 0}, {-0.5f, 0.5f}, {0.5f, topRadius}, {0.5f, 0}}, roundSegments(detail), false,
-        [](int, int) { return plain(); });
+        [](int, int) { return plainLook(); });
 }
 
 void buildSphere(MeshData& m, float straight, Detail detail) {
@@ -114,7 +85,7 @@ void buildSphere(MeshData& m, float straight, Detail detail) {
     prof.push_back({centre + capScale * s, 0.5f * c, s, c, true});
     if (straight > 0 && k == rings / 2) prof.push_back({straight / 2 + capScale * s, 0.5f * c, s, c, true});
   }
-  lathe(m, prof, roundSegments(detail), false, [](int, int) { return plain(); });
+  lathe(m, prof, roundSegments(detail), false, [](int, int) { return plainLook(); });
 }
 
 void buildWheel(MeshData& m, Detail detail) {
@@ -157,69 +128,36 @@ void buildWheel(MeshData& m, Detail detail) {
 
 void buildWedge(MeshData& m) {
   // A ramp rising along +z: no height at z = -0.5, full height at z = +0.5.
-  Look w = plain();
+  Look w = plainLook();
   addProfilePrism(m, {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}}, 0.5f, 0.5f, {w, w, w}, w, 0);
 }
 
-void buildCarBody(MeshData& m) {
-  // The body below the windows: bonnet, boot, sides and bumpers, with wheel arches open below the
-  // sill. The arches assume axles at about 30 % of the length either side of the middle and wheels
-  // reaching 60 % up the body, where the car package's prefabs put them.
-  Look paint = plain();
-  Look dark{{0.06f, 0.06f, 0.07f, 1}, kUnpainted};
-  const float sill = 0.08f;  // bottom of the body above the arches
-  addProfilePrism(m,
-                  {{-0.49f, sill},
-                   {0.49f, sill},
-                   {0.5f, 0.3f},
-                   {0.47f, 0.42f},
-                   {0.25f, 0.5f},
-                   {-0.38f, 0.5f},
-                   {-0.5f, 0.4f},
-                   {-0.5f, 0.2f}},
-                  0.5f, 0.48f, {dark, paint, paint, paint, paint, paint, paint, paint}, paint, 0.05f);
-  // Below the sill: bumpers at the ends and the sills between the wheels.
-  auto block = [&](float z0, float z1) {
-    addProfilePrism(m, {{z0, -0.5f}, {z1, -0.5f}, {z1, sill}, {z0, sill}}, 0.49f, 0.5f,
-                    {dark, paint, paint, paint}, paint, 0.05f);
-  };
-  block(-0.5f, -0.42f);
-  block(-0.17f, 0.17f);
-  block(0.42f, 0.5f);
-  // The floor pan, set in, so that nothing shows through the arches.
-  addBox(m, {0, -0.2f, 0}, {0.7f, 0.56f, 0.9f}, dark.color, dark.paint);
-  // Lamps, just proud of the body: head lamps at the front, tail lamps at the back.
-  Color head{1.0f, 0.97f, 0.85f, 1}, tail{0.85f, 0.05f, 0.05f, 1};
-  for (float x : {-0.33f, 0.33f}) {
-    addBox(m, {x, 0.34f, 0.495f}, {0.2f, 0.1f, 0.03f}, head, kSelfLit);
-    addBox(m, {x, 0.3f, -0.505f}, {0.22f, 0.1f, 0.02f}, tail, kSelfLit);
-  }
-}
-
-void buildCarCabin(MeshData& m) {
-  // The greenhouse: windscreen, side windows and rear window of glass (the material's colour and
-  // see-through setting), pillars and roof in a darker shade of it.
-  Look glass = plain();
-  Look roof{{0.55f, 0.55f, 0.58f, 1}, kPainted};
-  addProfilePrism(m, {{0.5f, -0.5f}, {0.12f, 0.5f}, {-0.3f, 0.5f}, {-0.5f, -0.5f}}, 0.5f, 0.42f,
-                  {roof, glass, roof, glass}, glass, 0);
-  addProfilePrism(m, {{0.12f, 0.44f}, {0.1f, 0.5f}, {-0.28f, 0.5f}, {-0.3f, 0.44f}}, 0.425f, 0.42f,
-                  {roof, roof, roof, roof}, roof, 0);
-}
-
-// Scales a shape whose parts stick out a little (lamps proud of a body) back into the unit cube.
-void fitUnitCube(MeshData& m) {
-  float lo[3] = {0, 0, 0}, hi[3] = {0, 0, 0};
-  for (auto& v : m.vertices) {
-    const float p[3] = {v.px, v.py, v.pz};
-    for (int i = 0; i < 3; ++i) lo[i] = std::min(lo[i], p[i]), hi[i] = std::max(hi[i], p[i]);
-  }
-  float s[3];
-  for (int i = 0; i < 3; ++i) s[i] = 0.5f / std::max({-lo[i], hi[i], 1e-6f});
-  for (auto& v : m.vertices) v.px *= s[0], v.py *= s[1], v.pz *= s[2];
-}
-
 }  // namespace
+
+uint32_t addVertex(MeshData& m, Vec3 p, Vec3 n, Vec2 uv, Color c, uint8_t paint) {
+  m.vertices.push_back(
+      {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y, channel(c.r), channel(c.g), channel(c.b), paint});
+  return static_cast<uint32_t>(m.vertices.size() - 1);
+}
+
+// Adds a triangle wound counter-clockwise seen from the side its vertex normals point to, so that
+// every shape can list its corners in whatever order is natural to it.
+void addTri(MeshData& m, uint32_t a, uint32_t b, uint32_t c) {
+  auto pos = [&](uint32_t i) { return Vec3{m.vertices[i].px, m.vertices[i].py, m.vertices[i].pz}; };
+  auto nrm = [&](uint32_t i) { return Vec3{m.vertices[i].nx, m.vertices[i].ny, m.vertices[i].nz}; };
+  Vec3 face = cross(pos(b) - pos(a), pos(c) - pos(a));
+  if (dot(face, nrm(a) + nrm(b) + nrm(c)) < 0) std::swap(b, c);
+  m.indices.insert(m.indices.end(), {a, b, c});
+}
+
+void addQuad(MeshData& m, Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, Vec3 n, Color c, uint8_t paint) {
+  uint32_t a = addVertex(m, p0, n, {0, 0}, c, paint);
+  uint32_t b = addVertex(m, p1, n, {1, 0}, c, paint);
+  uint32_t d = addVertex(m, p2, n, {1, 1}, c, paint);
+  uint32_t e = addVertex(m, p3, n, {0, 1}, c, paint);
+  addTri(m, a, b, d);
+  addTri(m, a, d, e);
+}
 
 float MeshData::radius() const {
   float r2 = 0;
@@ -291,7 +229,7 @@ bool roundAboutX(const std::string& name) {
 
 bool buildMesh(const std::string& name, MeshData& m, Detail detail) {
   m = {};
-  Look w = plain();
+  Look w = plainLook();
   if (name == "box") {
     addBox(m, {}, {1, 1, 1}, w.color, w.paint);
   } else if (name == "plane") {
@@ -311,7 +249,6 @@ bool buildMesh(const std::string& name, MeshData& m, Detail detail) {
     buildWheel(m, detail);
   } else if (name == "carbody") {
     buildCarBody(m);
-    fitUnitCube(m);
   } else if (name == "carcabin") {
     buildCarCabin(m);
   } else {

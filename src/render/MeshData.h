@@ -47,6 +47,11 @@ bool roundAboutX(const std::string& name);
 const std::vector<std::string>& meshNames();
 
 // Pieces, exposed for the shapes and the tests.
+uint32_t addVertex(MeshData& m, Vec3 position, Vec3 normal, Vec2 uv, Color c, uint8_t paint);
+// A triangle wound counter-clockwise seen from the side its vertex normals point to, so that every
+// shape can list its corners in whatever order is natural to it.
+void addTri(MeshData& m, uint32_t a, uint32_t b, uint32_t c);
+void addQuad(MeshData& m, Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, Vec3 normal, Color c, uint8_t paint);
 void addBox(MeshData& m, Vec3 center, Vec3 size, Color c, uint8_t paint);
 // A convex prism: a side profile (z, y) extruded across x, its half width blended from `halfWidthLow`
 // at the profile's lowest y to `halfWidthHigh` at its highest. `stripLook[i]` colours the face
@@ -58,5 +63,12 @@ struct Look {
 };
 void addProfilePrism(MeshData& m, const std::vector<Vec2>& profileZY, float halfWidthLow, float halfWidthHigh,
                      const std::vector<Look>& stripLook, Look side, float endTaper);
+inline Look plainLook() {
+  return {Color::white(), kPainted};
+}
+
+// The car shapes (CarMeshes.cpp): the body below the windows, and the glass and pillars above it.
+void buildCarBody(MeshData& m);
+void buildCarCabin(MeshData& m);
 
 }  // namespace zv::render

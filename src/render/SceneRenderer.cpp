@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/graphics/Graphics.h"
+#include "engine/graphics/Sky.h"
 
 namespace zv::render {
 
@@ -53,16 +54,29 @@ SceneRenderer::SceneRenderer(MeshCache& meshes, TextureCache& textures, FontSet&
 SceneRenderer::~SceneRenderer() {
   if (shadowFbo_) gl::DeleteFramebuffers(1, &shadowFbo_);
   if (shadowTex_) gl::DeleteTextures(1, &shadowTex_);
+  if (emptyVao_ && gl::DeleteVertexArrays) gl::DeleteVertexArrays(1, &emptyVao_);
 }
 
 std::string SceneRenderer::init() {
-  if (auto e = lit_.build(kLitVertex, kLitFragment, "aPos,aNormal,aUv,aColor"); !e.empty()) return "lit " + e;
+  for (int q = 0; q < 2; ++q) {
+    Shader& lit = lits_[q];
+    if (auto e = lit.build(kLitVertex, kLitFragment, "aPos,aNormal,aUv,aColor",
+                           q ? "#define HIGH 1\n" : "#define HIGH 0\n");
+        !e.empty())
+      return "lit " + e;
+    auto u = [&](const char* n) { return lit.uniform(n); };
+    locs_[q] = {u("uModel"),    u("uViewProj"),    u("uLightViewProj"), u("uOffset"),     u("uTiling"),
+                u("uColor"),    u("uTex"),         u("uShadow"),        u("uHasTex"),     u("uHasShadow"),
+                u("uEmission"), u("uTransparent"), u("uSunDir"),        u("uSunColor"),   u("uSky"),
+                u("uGround"),   u("uCamPos"),      u("uFog"),           u("uFogDensity"), u("uShadowTexel"),
+                u("uSunHaze"),  u("uWorldScale"),  u("uLights"),        u("uExposure")};
+  }
   if (auto e = depth_.build(kDepthVertex, kDepthFragment, "aPos"); !e.empty()) return "depth " + e;
-  auto u = [&](const char* n) { return lit_.uniform(n); };
-  loc_ = {u("uModel"),    u("uViewProj"),    u("uLightViewProj"), u("uOffset"),     u("uTiling"),
-          u("uColor"),    u("uTex"),         u("uShadow"),        u("uHasTex"),     u("uHasShadow"),
-          u("uEmission"), u("uTransparent"), u("uSunDir"),        u("uSunColor"),   u("uSky"),
-          u("uGround"),   u("uCamPos"),      u("uFog"),           u("uFogDensity"), u("uShadowTexel")};
+  if (auto e = sky_.build(kSkyVertex, kSkyFragment, ""); !e.empty()) return "sky " + e;
+  auto k = [&](const char* n) { return sky_.uniform(n); };
+  skyLoc_ = {k("uRight"),   k("uUp"),    k("uForward"),  k("uZenith"),  k("uHorizon"),
+             k("uSunHaze"), k("uToSun"), k("uSunColor"), k("uExposure")};
+  gl::GenVertexArrays(1, &emptyVao_);
   depthModel_ = depth_.uniform("uModel");
   depthLightViewProj_ = depth_.uniform("uLightViewProj");
 
@@ -174,7 +188,7 @@ void SceneRenderer::shadowPass(const Mat4& lightViewProj) {
 }
 
 void SceneRenderer::drawItems(const std::vector<Item*>& items, bool transparent) {
-  gl::Uniform1i(loc_.transparent, transparent ? 1 : 0);
+  gl::Uniform1i(loc_->transparent, transparent ? 1 : 0);
   const GpuMesh* boundMesh = nullptr;
   GLuint boundTex = ~0u;
   for (const Item* it : items) {
@@ -186,14 +200,15 @@ void SceneRenderer::drawItems(const std::vector<Item*>& items, bool transparent)
     if (it->texture != boundTex) {
       gl::ActiveTexture(GL_TEXTURE0);
       gl::BindTexture(GL_TEXTURE_2D, it->texture);
-      gl::Uniform1i(loc_.hasTex, it->texture ? 1 : 0);
+      gl::Uniform1i(loc_->hasTex, it->texture ? 1 : 0);
       boundTex = it->texture;
     }
-    gl::UniformMatrix4fv(loc_.model, 1, GL_FALSE, it->model.m);
-    gl::Uniform4f(loc_.color, m.color.r, m.color.g, m.color.b, m.color.a);
-    gl::Uniform2f(loc_.offset, m.offsetX, m.offsetY);
-    gl::Uniform2f(loc_.tiling, m.tilingX, m.tilingY);
-    gl::Uniform1f(loc_.emission, m.emission);
+    gl::UniformMatrix4fv(loc_->model, 1, GL_FALSE, it->model.m);
+    gl::Uniform4f(loc_->color, m.color.r, m.color.g, m.color.b, m.color.a);
+    gl::Uniform2f(loc_->offset, m.offsetX, m.offsetY);
+    gl::Uniform2f(loc_->tiling, m.tilingX, m.tilingY);
+    gl::Uniform1f(loc_->emission, m.emission);
+    gl::Uniform1f(loc_->worldScale, m.worldTile > 0 ? 1.0f / m.worldTile : 0.0f);
     gl::DrawElements(GL_TRIANGLES, it->mesh->indexCount, GL_UNSIGNED_INT, nullptr);
     ++drawCalls_;
     triangles_ += it->mesh->indexCount / 3;
@@ -240,6 +255,30 @@ void SceneRenderer::drawLabels(World& world, const Mat4& viewProj, Batch2D& batc
   }
 }
 
+void SceneRenderer::drawSky(const Quat& camRot, float aspect) {
+  float up = std::tan(std::max(camera_->fov, 1.0f) * 0.5f * kDegToRad), across = up * aspect;
+  // The view mirrors x (see Mat4::view): the screen's right is the camera's -x.
+  Vec3 right = camRot.rotate({-across, 0, 0}), top = camRot.rotate({0, up, 0}),
+       forward = camRot.rotate({0, 0, 1});
+  gl::Disable(GL_CULL_FACE);
+  gl::DepthMask(GL_FALSE);
+  sky_.use();
+  auto put = [](GLint at, Vec3 v) { gl::Uniform3f(at, v.x, v.y, v.z); };
+  put(skyLoc_.right, right);
+  put(skyLoc_.up, top);
+  put(skyLoc_.forward, forward);
+  put(skyLoc_.zenith, look_.zenith);
+  put(skyLoc_.horizon, look_.horizon);
+  put(skyLoc_.sunHaze, look_.sunHaze);
+  put(skyLoc_.toSun, look_.toSun);
+  put(skyLoc_.sunColor, look_.sun);
+  gl::Uniform1f(skyLoc_.exposure, look_.exposure);
+  gl::BindVertexArray(emptyVao_);
+  gl::DrawArrays(GL_TRIANGLES, 0, 3);
+  ++drawCalls_;
+  gl::DepthMask(GL_TRUE);
+}
+
 bool SceneRenderer::draw(World& world, int vx, int vy, int vw, int vh, Batch2D& batch,
                          const Shader& uiShader) {
   drawCalls_ = 0;
@@ -283,12 +322,40 @@ bool SceneRenderer::draw(World& world, int vx, int vy, int vw, int vh, Batch2D& 
   Mat4 viewProj = proj * Mat4::view(cameraPos_, camRot);
   extractPlanes(viewProj, planes_);
 
-  // The sun.
+  // The sun, and the sky's look at the scene's hour when the sun's object carries a sky.
   Quat sunRot = lightObj ? lightObj->rotation() : Quat::euler({50, -30, 0});
   Vec3 sunDir = sunRot.rotate({0, 0, 1}).normalized();
   Color sunColor = light ? light->color : Color{1, 0.97f, 0.9f, 1};
   float intensity = light ? light->intensity : 1.0f;
   bool shadows = !light || light->shadows;
+  const Sky* sky = lightObj ? lightObj->getComponent<Sky>() : nullptr;
+  if (sky && !sky->enabled()) sky = nullptr;
+  const Color& clear = camera_->clearColor;
+  if (sky) {
+    float elevation = sunElevation(sky->hour);
+    look_ = skyLook(elevation, sunDir * -1.0f, {sunColor.r, sunColor.g, sunColor.b}, intensity, sky->haze,
+                    sky->visibility > 0 ? sky->visibility : camera_->farClip);
+    // The shadows fall from the sun where the hour puts it, though never from below a few degrees:
+    // a sun on the horizon would stretch every shadow over the whole map.
+    Vec3 shadowFrom = look_.toSun;
+    if (shadowFrom.y < 0.2f)
+      shadowFrom = (Vec3{shadowFrom.x, 0, shadowFrom.z}.normalized() * 0.98f + Vec3{0, 0.2f, 0}).normalized();
+    sunDir = shadowFrom * -1.0f;
+    sunRot = Quat::euler({std::asin(-sunDir.y) * kRadToDeg, std::atan2(sunDir.x, sunDir.z) * kRadToDeg, 0});
+  } else {
+    // A studio: the camera's clear colour is the backdrop, the haze and the sky's light.
+    float sun = intensity * 0.85f;
+    look_ = SkyLook{};
+    look_.toSun = sunDir * -1.0f;
+    look_.sun = Vec3{sunColor.r, sunColor.g, sunColor.b} * sun;
+    look_.horizon = look_.zenith = {clear.r, clear.g, clear.b};
+    look_.sunHaze = {0, 0, 0};
+    look_.ambientSky = {0.25f + clear.r * 0.25f, 0.27f + clear.g * 0.25f, 0.3f + clear.b * 0.25f};
+    look_.ambientGround = {0.2f, 0.19f, 0.17f};
+    look_.exposure = 0.85f;
+    look_.fogDensity = 1.5f / std::max(camera_->farClip, 1.0f);
+  }
+  if (camera_->orthographic) look_.fogDensity = 0;
 
   // Pixels a metre covers at a metre's distance (perspective) or anywhere (orthographic).
   float pixelsPerMetre = camera_->orthographic
@@ -323,8 +390,9 @@ bool SceneRenderer::draw(World& world, int vx, int vy, int vw, int vh, Batch2D& 
     gl::Enable(GL_SCISSOR_TEST);
   }
 
-  const Color& clear = camera_->clearColor;
-  gl::ClearColor(clear.r, clear.g, clear.b, 1);
+  // Without the dome, the sky is its horizon's colour through the tone curve.
+  Vec3 backdrop = sky ? toneMapped(look_.horizon * look_.exposure) : Vec3{clear.r, clear.g, clear.b};
+  gl::ClearColor(backdrop.x, backdrop.y, backdrop.z, 1);
   gl::ClearDepth(1);
   gl::DepthMask(GL_TRUE);
   gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -368,32 +436,36 @@ bool SceneRenderer::draw(World& world, int vx, int vy, int vw, int vh, Batch2D& 
   std::sort(transparent_.begin(), transparent_.end(),
             [](const Item* a, const Item* b) { return a->distance > b->distance; });
 
-  lit_.use();
-  gl::UniformMatrix4fv(loc_.viewProj, 1, GL_FALSE, viewProj.m);
-  gl::UniformMatrix4fv(loc_.lightViewProj, 1, GL_FALSE, lightViewProj.m);
-  gl::Uniform1i(loc_.tex, 0);
-  gl::Uniform1i(loc_.shadow, 1);
-  gl::Uniform1i(loc_.hasShadow, shadows ? 1 : 0);
-  gl::Uniform1f(loc_.shadowTexel, 1.0f / kShadowSize);
+  lit_->use();
+  gl::UniformMatrix4fv(loc_->viewProj, 1, GL_FALSE, viewProj.m);
+  gl::UniformMatrix4fv(loc_->lightViewProj, 1, GL_FALSE, lightViewProj.m);
+  gl::Uniform1i(loc_->tex, 0);
+  gl::Uniform1i(loc_->shadow, 1);
+  gl::Uniform1i(loc_->hasShadow, shadows ? 1 : 0);
+  gl::Uniform1f(loc_->shadowTexel, 1.0f / kShadowSize);
   gl::ActiveTexture(GL_TEXTURE1);
   gl::BindTexture(GL_TEXTURE_2D, shadowTex_);
   gl::ActiveTexture(GL_TEXTURE0);
-  gl::Uniform3f(loc_.sunDir, sunDir.x, sunDir.y, sunDir.z);
-  float sun = intensity * 0.85f;
-  gl::Uniform3f(loc_.sunColor, sunColor.r * sun, sunColor.g * sun, sunColor.b * sun);
-  gl::Uniform3f(loc_.sky, 0.25f + clear.r * 0.25f, 0.27f + clear.g * 0.25f, 0.3f + clear.b * 0.25f);
-  gl::Uniform3f(loc_.ground, 0.2f, 0.19f, 0.17f);
-  gl::Uniform3f(loc_.camPos, cameraPos_.x, cameraPos_.y, cameraPos_.z);
-  gl::Uniform3f(loc_.fog, clear.r, clear.g, clear.b);
-  gl::Uniform1f(loc_.fogDensity, camera_->orthographic ? 0.0f : 1.5f / std::max(camera_->farClip, 1.0f));
+  gl::Uniform3f(loc_->sunDir, sunDir.x, sunDir.y, sunDir.z);
+  auto put = [](GLint at, Vec3 v) { gl::Uniform3f(at, v.x, v.y, v.z); };
+  put(loc_->sunColor, look_.sun);
+  put(loc_->sky, look_.ambientSky);
+  put(loc_->ground, look_.ambientGround);
+  put(loc_->camPos, cameraPos_);
+  put(loc_->fog, look_.horizon);
+  put(loc_->sunHaze, look_.sunHaze);
+  gl::Uniform1f(loc_->fogDensity, look_.fogDensity);
+  gl::Uniform1f(loc_->lights, look_.lights);
+  gl::Uniform1f(loc_->exposure, look_.exposure);
 
   drawItems(opaque_, false);
   int batchBefore = batch.drawCalls();
   drawLabels(world, viewProj, batch, uiShader);
   drawCalls_ += batch.drawCalls() - batchBefore;
+  if (sky && high_ && !camera_->orthographic) drawSky(camRot, aspect);
 
   if (!transparent_.empty()) {
-    lit_.use();
+    lit_->use();
     gl::Enable(GL_BLEND);
     gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     gl::DepthMask(GL_FALSE);

@@ -11,6 +11,7 @@
 #include "render/GpuResources.h"
 #include "render/Mat4.h"
 #include "render/Shader.h"
+#include "render/SkyLight.h"
 #include "render/StaticBatcher.h"
 #include "render/TextDraw.h"
 
@@ -42,6 +43,13 @@ class SceneRenderer {
   // not in the middle of play. Steps 0 to warmUpSteps() - 1 cover them all.
   static int warmUpSteps(size_t textureKinds);
   void warmUp(int step, Batch2D& batch, const Shader& uiShader, const std::vector<GLuint>& textures);
+  // High quality (the default) draws the sky dome and shades with a second shadow tap and the broad
+  // variation of world-laid ground; low draws the sky as its horizon's colour and shades simpler.
+  void setHighQuality(bool on) {
+    high_ = on;
+    lit_ = &lits_[on ? 1 : 0];
+    loc_ = &locs_[on ? 1 : 0];
+  }
   // Far round shapes and far patches draw their coarser meshes (the default); off, every mesh draws
   // in full, a picture to hold the coarse ones against.
   void setFarDetail(bool on) { farDetail_ = on; }
@@ -82,12 +90,13 @@ class SceneRenderer {
   void shadowPass(const Mat4& lightViewProj);
   void drawItems(const std::vector<Item*>& items, bool transparent);
   void drawLabels(World& world, const Mat4& viewProj, Batch2D& batch, const Shader& uiShader);
+  void drawSky(const Quat& camRot, float aspect);
 
   MeshCache& meshes_;
   TextureCache& textures_;
   FontSet& fonts_;
-  Shader lit_, depth_;
-  GLuint shadowFbo_ = 0, shadowTex_ = 0;
+  Shader lits_[2], depth_, sky_;  // lit: low quality, high
+  GLuint shadowFbo_ = 0, shadowTex_ = 0, emptyVao_ = 0;
   std::vector<Item> items_;
   StaticBatcher batcher_;
   std::vector<StaticBatcher::Source> sources_;
@@ -100,11 +109,19 @@ class SceneRenderer {
   float planes_[6][4] = {};
   int drawCalls_ = 0;
   long triangles_ = 0, shadowTriangles_ = 0, flushedAt_ = 0;
-  bool farDetail_ = true;
+  bool farDetail_ = true, high_ = true;
   struct Locations {
     GLint model, viewProj, lightViewProj, offset, tiling, color, tex, shadow, hasTex, hasShadow, emission,
-        transparent, sunDir, sunColor, sky, ground, camPos, fog, fogDensity, shadowTexel;
-  } loc_{};
+        transparent, sunDir, sunColor, sky, ground, camPos, fog, fogDensity, shadowTexel, sunHaze, worldScale,
+        lights, exposure;
+  } locs_[2]{};
+  // The lit program of this frame's quality and its locations.
+  const Shader* lit_ = &lits_[1];
+  const Locations* loc_ = &locs_[1];
+  struct SkyLocations {
+    GLint right, up, forward, zenith, horizon, sunHaze, toSun, sunColor, exposure;
+  } skyLoc_{};
+  SkyLook look_;
   GLint depthModel_ = -1, depthLightViewProj_ = -1;
 };
 

@@ -4,7 +4,7 @@
 namespace zv::render {
 
 int SceneRenderer::warmUpSteps(size_t textureKinds) {
-  return static_cast<int>(2 + 2 * textureKinds);
+  return static_cast<int>(3 + 2 * textureKinds);
 }
 
 void SceneRenderer::warmUp(int step, Batch2D& batch, const Shader& uiShader,
@@ -39,24 +39,29 @@ void SceneRenderer::warmUp(int step, Batch2D& batch, const Shader& uiShader,
     batch.setTexture(fonts_.atlas(fonts_.bold()));
     batch.quad(0, 0, 0, 0, 0, 0, 0, 0, Color::white(), QuadMode::kText);
     batch.flush();
+  } else if (step == 2) {
+    // The sky: at the far plane, with the depth test on and depth writes off.
+    gl::DepthMask(GL_FALSE);
+    sky_.use();
+    gl::DrawArrays(GL_TRIANGLES, 0, 3);
   } else {
     // Meshes, opaque or see-through, with each kind of texture.
-    bool transparent = (step - 2) % 2 == 1;
-    GLuint texture = textures[static_cast<size_t>(step - 2) / 2 % textures.size()];
+    bool transparent = (step - 3) % 2 == 1;
+    GLuint texture = textures[static_cast<size_t>(step - 3) / 2 % textures.size()];
     gl::Enable(GL_CULL_FACE);
     if (transparent) {
       gl::Enable(GL_BLEND);
       gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     }
     gl::DepthMask(transparent ? GL_FALSE : GL_TRUE);
-    lit_.use();
-    gl::UniformMatrix4fv(loc_.viewProj, 1, GL_FALSE, nowhere.m);
-    gl::UniformMatrix4fv(loc_.lightViewProj, 1, GL_FALSE, nowhere.m);
-    gl::UniformMatrix4fv(loc_.model, 1, GL_FALSE, nowhere.m);
-    gl::Uniform1i(loc_.tex, 0);
-    gl::Uniform1i(loc_.shadow, 1);
-    gl::Uniform1i(loc_.hasTex, texture ? 1 : 0);
-    gl::Uniform1i(loc_.transparent, transparent ? 1 : 0);
+    lit_->use();
+    gl::UniformMatrix4fv(loc_->viewProj, 1, GL_FALSE, nowhere.m);
+    gl::UniformMatrix4fv(loc_->lightViewProj, 1, GL_FALSE, nowhere.m);
+    gl::UniformMatrix4fv(loc_->model, 1, GL_FALSE, nowhere.m);
+    gl::Uniform1i(loc_->tex, 0);
+    gl::Uniform1i(loc_->shadow, 1);
+    gl::Uniform1i(loc_->hasTex, texture ? 1 : 0);
+    gl::Uniform1i(loc_->transparent, transparent ? 1 : 0);
     gl::ActiveTexture(GL_TEXTURE1);
     gl::BindTexture(GL_TEXTURE_2D, shadowTex_);
     gl::ActiveTexture(GL_TEXTURE0);

@@ -13,9 +13,11 @@ class Shader {
   Shader(const Shader&) = delete;
   Shader& operator=(const Shader&) = delete;
 
-  // Compiles and links; attribute i is bound to the i-th name of `attributes` (comma separated).
-  // Returns an empty string or the compiler's complaint.
-  std::string build(const char* vertex, const char* fragment, const char* attributes);
+  // Compiles and links; attribute i is bound to the i-th name of `attributes` (comma separated), and
+  // `defines` (whole lines) open the fragment shader. Returns an empty string or the compiler's
+  // complaint.
+  std::string build(const char* vertex, const char* fragment, const char* attributes,
+                    const char* defines = "");
   void use() const { gl::UseProgram(program_); }
   GLint uniform(const char* name) const { return gl::GetUniformLocation(program_, name); }
   GLuint id() const { return program_; }
@@ -27,6 +29,8 @@ class Shader {
 // The shader sources.
 extern const char* const kLitVertex;
 extern const char* const kLitFragment;
+extern const char* const kSkyVertex;
+extern const char* const kSkyFragment;
 extern const char* const kDepthVertex;
 extern const char* const kDepthFragment;
 extern const char* const kUiVertex;

@@ -40,7 +40,7 @@ float StaticBatcher::roundRadius(const std::string& mesh, const Mat4& m) {
 }
 
 StaticBatcher::Look StaticBatcher::lookOf(const Material& m) {
-  return {m.color, m.offsetX, m.offsetY, m.tilingX, m.tilingY, m.emission, m.transparent};
+  return {m.color, m.offsetX, m.offsetY, m.tilingX, m.tilingY, m.emission, m.worldTile, m.transparent};
 }
 
 bool StaticBatcher::batchable(const Source& s) const {
@@ -50,8 +50,12 @@ bool StaticBatcher::batchable(const Source& s) const {
 }
 
 StaticBatcher::Key StaticBatcher::keyOf(const Source& s) const {
-  return {static_cast<int>(std::floor(s.centre.x / kCell)), static_cast<int>(std::floor(s.centre.z / kCell)),
-          s.texture, s.material->emission, s.castShadows};
+  return {static_cast<int>(std::floor(s.centre.x / kCell)),
+          static_cast<int>(std::floor(s.centre.z / kCell)),
+          s.texture,
+          s.material->emission,
+          s.material->worldTile,
+          s.castShadows};
 }
 
 void StaticBatcher::clear() {
@@ -119,7 +123,8 @@ size_t StaticBatcher::build(const Key& key, const std::vector<const Source*>& pa
   }
   slot.batch.texture = std::get<2>(key);
   slot.batch.material.emission = std::get<3>(key);
-  slot.batch.castShadows = std::get<4>(key);
+  slot.batch.material.worldTile = std::get<4>(key);
+  slot.batch.castShadows = std::get<5>(key);
   slot.batch.centre = (lo + hi) * 0.5f;
   slot.batch.radius = (hi - lo).length() * 0.5f;
   for (const void* id : slot.members) {

@@ -89,10 +89,11 @@ class StaticBatcher {
   void clear();
 
  private:
-  using Key = std::tuple<int, int, GLuint, float, bool>;  // cell x, cell z, texture, glow, shadows
+  // Cell x, cell z, texture, glow, world tile (m), shadows.
+  using Key = std::tuple<int, int, GLuint, float, float, bool>;
   struct Look {
     Color color;
-    float offsetX, offsetY, tilingX, tilingY, emission;
+    float offsetX, offsetY, tilingX, tilingY, emission, worldTile;
     bool transparent;
     bool operator==(const Look&) const = default;
   };

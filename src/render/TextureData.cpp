@@ -5,6 +5,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "render/TextureNoise.h"
+
 namespace zv::render {
 
 namespace {
@@ -13,60 +15,16 @@ struct Rgb {
   float r, g, b;
 };
 
-// A small repeatable hash noise, so built-in textures look the same on every run.
-float hashNoise(int x, int y, int seed) {
-  uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u +
-               static_cast<uint32_t>(seed) * 2246822519u;
-  h = (h ^ (h >> 13)) * 1274126177u;
-  h ^= h >> 16;
-  return static_cast<float>(h & 0xffffff) / static_cast<float>(0xffffff);
-}
-
-// Value noise that wraps at `period` cells, so the texture tiles without a seam.
-float smoothNoise(float x, float y, int period, int seed) {
-  int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
-  float fx = x - x0, fy = y - y0;
-  auto at = [&](int xi, int yi) {
-    return hashNoise(((xi % period) + period) % period, ((yi % period) + period) % period, seed);
-  };
-  float sx = fx * fx * (3 - 2 * fx), sy = fy * fy * (3 - 2 * fy);
-  float a = at(x0, y0) + (at(x0 + 1, y0) - at(x0, y0)) * sx;
-  float b = at(x0, y0 + 1) + (at(x0 + 1, y0 + 1) - at(x0, y0 + 1)) * sx;
-  return a + (b - a) * sy;
-}
-
 float fractal(float u, float v, int base, int seed) {
-  float sum = 0, amp = 0.5f, total = 0;
-  for (int o = 0; o < 4; ++o) {
-    int period = base << o;
-    sum += amp * smoothNoise(u * period, v * period, period, seed + o);
-    total += amp;
-    amp *= 0.5f;
-  }
-  return sum / total;
+  return fractalNoise(u, v, base, seed);
 }
+
+using Px = Texel;
 
 template <typename F>
 TextureData fill(int size, F colorAt) {
-  TextureData t;
-  t.width = t.height = size;
-  t.rgba.resize(static_cast<size_t>(size) * size * 4);
-  for (int y = 0; y < size; ++y)
-    for (int x = 0; x < size; ++x) {
-      float u = (x + 0.5f) / size, v = (y + 0.5f) / size;
-      auto [r, g, b, a] = colorAt(u, v, x, y);
-      uint8_t* p = &t.rgba[(static_cast<size_t>(y) * size + x) * 4];
-      p[0] = static_cast<uint8_t>(std::clamp(r, 0.0f, 1.0f) * 255);
-      p[1] = static_cast<uint8_t>(std::clamp(g, 0.0f, 1.0f) * 255);
-      p[2] = static_cast<uint8_t>(std::clamp(b, 0.0f, 1.0f) * 255);
-      p[3] = static_cast<uint8_t>(std::clamp(a, 0.0f, 1.0f) * 255);
-    }
-  return t;
+  return fillTexture(size, colorAt);
 }
-
-struct Px {
-  float r, g, b, a;
-};
 
 }  // namespace
 
@@ -181,7 +139,7 @@ bool buildProceduralTexture(const std::string& name, TextureData& out) {
     out = fill(4, [](float, float, int, int) { return Px{1, 1, 1, 1}; });
   } else if (name == "placeholder") {
     out = placeholderTexture();
-  } else if (buildBodyTexture(name, out)) {
+  } else if (buildBodyTexture(name, out) || buildSurfaceTexture(name, out)) {
     return true;
   } else {
     return false;

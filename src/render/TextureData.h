@@ -21,6 +21,10 @@ const std::vector<std::string>& proceduralTextureNames();
 // The car body textures ("bodystripes", "bodyflames", ...), also reached by buildProceduralTexture.
 bool buildBodyTexture(const std::string& name, TextureData& out);
 const std::vector<std::string>& bodyTextureNames();
+// The world's surfaces laid by world position ("road", "gravel", "facade", ...), also reached by
+// buildProceduralTexture.
+bool buildSurfaceTexture(const std::string& name, TextureData& out);
+const std::vector<std::string>& surfaceTextureNames();
 // Reads and decodes a file.
 bool loadImageFile(const std::string& path, TextureData& out, std::string& error);
 

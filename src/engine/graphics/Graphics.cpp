@@ -1,6 +1,7 @@
 #include "engine/graphics/Graphics.h"
 
 #include "engine/core/Engine.h"
+#include "engine/graphics/Sky.h"
 
 namespace zv {
 
@@ -16,7 +17,7 @@ void MeshRenderer::awake() {
 
 Material& MeshRenderer::mat() {
   if (material_) return *material_;
-  Material look{color, texture, offsetX, offsetY, tilingX, tilingY, emission, transparent};
+  Material look{color, texture, offsetX, offsetY, tilingX, tilingY, emission, transparent, worldTile};
   if (material.empty()) {
     material_ = std::make_shared<Material>(look);
   } else {
@@ -34,6 +35,7 @@ void registerGraphicsClasses(Registry& registry) {
   registry.add<Light>("Light");
   registry.add<TextLabel3D>("TextLabel3D");
   registry.add<BlurEffect>("BlurEffect");
+  registry.add<Sky>("Sky");
 }
 
 }  // namespace zv

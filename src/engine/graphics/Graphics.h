@@ -21,6 +21,9 @@ struct Material {
   float tilingX = 1, tilingY = 1;
   float emission = 0;        // 0..1: lights, signs
   bool transparent = false;  // glass
+  // m: the texture laid by world position, one repeat every so many metres (ground, walls), so
+  // that slabs of any size show it at one scale and meet without a seam; 0: by the mesh's own UVs.
+  float worldTile = 0;
 };
 
 class MeshRenderer final : public Component {
@@ -36,6 +39,7 @@ class MeshRenderer final : public Component {
   float tilingX = 1, tilingY = 1;  // texture repeats across the mesh (a 200 m ground wants many)
   float emission = 0;
   bool transparent = false;
+  float worldTile = 0;  // m per texture repeat laid by world position (Material::worldTile)
   bool castShadows = true;
   bool visible = false;  // seen by the drawing camera (kept by the visibility system)
 
@@ -58,6 +62,7 @@ class MeshRenderer final : public Component {
     b.field("tilingY", &MeshRenderer::tilingY);
     b.field("emission", &MeshRenderer::emission).range(0, 1);
     b.field("transparent", &MeshRenderer::transparent);
+    b.field("worldTile", &MeshRenderer::worldTile).min(0);
     b.field("castShadows", &MeshRenderer::castShadows);
     b.field("visible", &MeshRenderer::visible);
   }

@@ -14,6 +14,15 @@ inline MeshRenderer& addMesh(GameObject& o, const char* name, Vec3 size, Color c
   return *r;
 }
 
+// Lays a texture on an object's mesh by world position, one repeat every `tile` metres
+// (Material::worldTile); before its first frame, as the look is taken then.
+inline MeshRenderer& laySurface(GameObject& o, const char* texture, float tile) {
+  auto* r = o.getComponent<MeshRenderer>();
+  r->texture = texture;
+  r->worldTile = tile;
+  return *r;
+}
+
 // Colliders are made through the registry: their Bullet parts are complete only in the physics layer.
 template <typename T>
 T& addCollider(GameObject& o, const char* className) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/World.h"
 #include "engine/graphics/Graphics.h"
+#include "engine/scene/ObjectParts.h"
 #include "game/modes/city/CityMap.h"
 #include "game/modes/free/freespawn.h"
 
@@ -39,12 +40,14 @@ int hash(int a, int b, int c = 0) {
 void building(Pieces& p, GameObject& parent, Vec3 centre, float sx, float sz, float height, int seed) {
   const Color facade = kFacades[static_cast<size_t>(seed) % kFacades.size()];
   GameObject& b = p.box("Building", parent, centre + Vec3{0, height * 0.5f, 0}, {sx, height, sz}, facade);
+  // Storeys of 3.5 m: the wall's texture repeats every four, as the window bands do every one.
+  laySurface(b, seed % 3 == 0 ? "brick" : "facade", seed % 3 == 0 ? 7 : 14);
   p.box("Roof", b, {0, height * 0.5f + 0.15f, 0}, {sx + 0.3f, 0.3f, sz + 0.3f},
         Color{facade.r * 0.6f, facade.g * 0.6f, facade.b * 0.6f, 1}, false);
   for (float y = 2.2f; y < height - 1.5f; y += 3.5f) {
     GameObject& band = p.box("Windows", b, {0, y - height * 0.5f, 0}, {sx + 0.05f, 1.1f, sz + 0.05f},
                              Color::rgb8(60, 70, 85), false);
-    (void)band;
+    laySurface(band, "windows", 14);
   }
 }
 
@@ -74,20 +77,23 @@ void CityBuilder::awake() {
 void CityBuilder::land(Pieces& p, GameObject& root) {
   const float sx = kLandEast - kLandWest, sz = kLandNorth - kQuay;
   const Vec3 centre{(kLandEast + kLandWest) * 0.5f, -0.5f, (kLandNorth + kQuay) * 0.5f};
-  p.box("Land", root, centre, {sx, 1, sz}, kAsphalt);
+  laySurface(p.box("Land", root, centre, {sx, 1, sz}, kAsphalt), "road", 6);
   // The verge outside the outer streets, and the quay's paving.
   const float edge = kHalfSpan + kRoad * 0.5f;
-  p.patch(root, {0, 0, (kLandNorth + edge) * 0.5f}, sx, kLandNorth - edge, kGrass, 0.02f);
-  p.patch(root, {(kLandEast + edge) * 0.5f, 0, 0}, kLandEast - edge, 2 * edge, kGrass, 0.02f);
-  p.patch(root, {(kLandWest - edge) * 0.5f, 0, 0}, -edge - kLandWest, 2 * edge, kGrass, 0.02f);
-  p.patch(root, {0, 0, (kQuay - edge) * 0.5f}, sx, -edge - kQuay, kPavement, 0.02f);
+  laySurface(p.patch(root, {0, 0, (kLandNorth + edge) * 0.5f}, sx, kLandNorth - edge, kGrass, 0.02f), "turf",
+             5);
+  laySurface(p.patch(root, {(kLandEast + edge) * 0.5f, 0, 0}, kLandEast - edge, 2 * edge, kGrass, 0.02f),
+             "turf", 5);
+  laySurface(p.patch(root, {(kLandWest - edge) * 0.5f, 0, 0}, -edge - kLandWest, 2 * edge, kGrass, 0.02f),
+             "turf", 5);
+  laySurface(p.patch(root, {0, 0, (kQuay - edge) * 0.5f}, sx, -edge - kQuay, kPavement, 0.02f), "paving", 4);
   // Centre lines, one per street between two crossroads.
   for (int k = 0; k < kLines; ++k)
     for (int s = 0; s + 1 < kLines; ++s) {
       const float line = streetLine(k), mid = (streetLine(s) + streetLine(s + 1)) * 0.5f;
       const float length = kPitch - kRoad - 4;
-      p.patch(root, {line, 0, mid}, 0.25f, length, kPaint, 0.03f);
-      p.patch(root, {mid, 0, line}, length, 0.25f, kPaint, 0.03f);
+      laySurface(p.patch(root, {line, 0, mid}, 0.25f, length, kPaint, 0.03f), "paint", 3);
+      laySurface(p.patch(root, {mid, 0, line}, length, 0.25f, kPaint, 0.03f), "paint", 3);
     }
 }
 
@@ -96,7 +102,8 @@ void CityBuilder::block(Pieces& p, GameObject& root, int row, int column) {
   GameObject& b = p.object("Block" + std::to_string(row * kBlocks + column + 1), &root, c);
   const float inner = kBlockHalf - kSidewalk;  // m, half the built-up square
   const Block kind = blockAt(row, column);
-  p.patch(b, {}, 2 * kBlockHalf, 2 * kBlockHalf, kind == Block::Park ? kGrass : kPavement, 0.02f);
+  laySurface(p.patch(b, {}, 2 * kBlockHalf, 2 * kBlockHalf, kind == Block::Park ? kGrass : kPavement, 0.02f),
+             kind == Block::Park ? "turf" : "paving", kind == Block::Park ? 5 : 4);
   const float half = (2 * inner - kAlley) * 0.5f;  // m, the width of a building beside an alley
   const float offset = kAlley * 0.5f + half * 0.5f;
   const int seed = hash(row, column);
@@ -124,6 +131,7 @@ void CityBuilder::block(Pieces& p, GameObject& root, int row, int column) {
       // The car park's roof across the middle of the block, between its two ramps (see ramps()).
       GameObject& deck =
           p.box("Deck", b, {0, kDeckHeight * 0.5f, 0}, {2 * inner, kDeckHeight, kDeckRoof}, kConcrete);
+      laySurface(deck, "paving", 6);
       p.box("Stripe", deck, {0, kDeckHeight * 0.5f + 0.01f, 0}, {2 * inner - 2, 0.02f, 0.3f},
             Color::rgb8(240, 200, 30), false);
       break;
@@ -185,6 +193,7 @@ void CityBuilder::ramps(Pieces& p, GameObject& root) {
     const Vec3 centre = surface - q.rotate({0, kThick * 0.5f, 0});
     GameObject& ramp = p.box("Ramp" + std::to_string(++n), all, centre, {r.width, kThick, length},
                              Color::rgb8(196, 120, 40), true, q);
+    laySurface(ramp, "metal", 2);
     p.box("Stripe", ramp, {0, kThick * 0.5f + 0.01f, 0}, {0.4f, 0.02f, length}, kPaint, false);
   }
 }
@@ -192,12 +201,13 @@ void CityBuilder::ramps(Pieces& p, GameObject& root) {
 void CityBuilder::harbour(Pieces& p, GameObject& root) {
   GameObject& h = p.object("Harbour", &root, {});
   const float width = 2 * 450;
-  p.patch(h, {0, kWaterLevel, kQuay - 150}, width, 300, Color::rgb8(40, 90, 140), 0);
-  p.box("QuayEdge", h, {0, -1, kQuay + 0.25f}, {kLandEast - kLandWest, 2, 0.5f}, kConcrete, false);
+  laySurface(p.patch(h, {0, kWaterLevel, kQuay - 150}, width, 300, Color::rgb8(40, 90, 140), 0), "water", 9);
+  laySurface(p.box("QuayEdge", h, {0, -1, kQuay + 0.25f}, {kLandEast - kLandWest, 2, 0.5f}, kConcrete, false),
+             "kerb", 4);
   p.patch(h, {0, 0, kQuay + 1}, kLandEast - kLandWest, 0.4f, Color::rgb8(240, 200, 30), 0.03f);
   // A pier reaching into the water, a place to be chased off.
   GameObject& pier = p.box("Pier", h, {72, -0.5f, kQuay - 22}, {9, 1, 44}, Color::rgb8(120, 95, 70));
-  (void)pier;
+  laySurface(pier, "kerb", 3);
   for (float x = kLandWest + 6; x < kLandEast - 6; x += 12) {
     if (std::abs(x - 72) < 6) continue;  // the pier's way in
     p.pillar("Bollard", h, {x, 0, kQuay + 0.8f}, 0.22f, 0.8f, Color::rgb8(40, 40, 44));

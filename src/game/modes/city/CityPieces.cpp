@@ -36,9 +36,11 @@ GameObject& Pieces::pillar(std::string name, GameObject& parent, Vec3 base, floa
   return o;
 }
 
-void Pieces::patch(GameObject& parent, Vec3 centre, float sizeX, float sizeZ, Color color, float lift) {
+GameObject& Pieces::patch(GameObject& parent, Vec3 centre, float sizeX, float sizeZ, Color color,
+                          float lift) {
   GameObject& o = object("Patch", &parent, centre + Vec3{0, lift, 0});
   addMesh(o, "plane", {sizeX, 0.01f, sizeZ}, color).castShadows = false;
+  return o;
 }
 
 GameObject& Pieces::trigger(std::string name, GameObject& parent, Vec3 centre, Vec3 size) {

@@ -23,7 +23,7 @@ struct Pieces {
   GameObject& pillar(std::string name, GameObject& parent, Vec3 base, float radius, float height, Color color,
                      bool solid = true);
   // A flat, drawn-only patch on the ground (paint, grass, pavement), `lift` m above the street.
-  void patch(GameObject& parent, Vec3 centre, float sizeX, float sizeZ, Color color, float lift);
+  GameObject& patch(GameObject& parent, Vec3 centre, float sizeX, float sizeZ, Color color, float lift);
   // A trigger box of `size` m centred on `centre`.
   GameObject& trigger(std::string name, GameObject& parent, Vec3 centre, Vec3 size);
 };

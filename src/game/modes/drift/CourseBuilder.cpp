@@ -9,11 +9,11 @@
 namespace zv::game {
 
 namespace {
-constexpr Color kAsphalt{0.42f, 0.42f, 0.45f, 1};
-constexpr Color kGravel{0.74f, 0.66f, 0.5f, 1};
+constexpr Color kAsphalt{0.16f, 0.16f, 0.17f, 1};  // under the road texture, which is near white
+constexpr Color kGravel{0.44f, 0.39f, 0.31f, 1};
 constexpr Color kKerbRed{0.85f, 0.1f, 0.08f, 1};
 constexpr Color kPaint{0.95f, 0.95f, 0.92f, 1};
-constexpr float kTexMetres = 6;  // m covered by one repeat of a ground texture
+constexpr float kRoadMetres = 6, kGravelMetres = 3;  // m covered by one repeat of each texture
 }  // namespace
 
 CourseBuilder::CourseBuilder(GameObject& level, const DriftCourseDef& def, int number)
@@ -62,7 +62,7 @@ void CourseBuilder::label(GameObject& parent, const std::string& text, Vec3 pos,
 }
 
 void CourseBuilder::slab(GameObject& parent, const CourseSegment& s, float width, float top, Color color,
-                         const char* texture, float turnIn, float turnOut) {
+                         const char* texture, float tile, float turnIn, float turnOut) {
   // Each end reaches past its joint until its outer corner meets the next slab's on the line that
   // halves the turn between them: the two meet in a mitre, with no wedge left open on the outside of
   // a bend and only a sliver on the inside laid twice.
@@ -72,9 +72,8 @@ void CourseBuilder::slab(GameObject& parent, const CourseSegment& s, float width
   float len = distance(from, to);
   Vec3 mid = lerp(from, to, 0.5f);
   auto o = make("Road", &parent, {mid.x, top * 0.5f, mid.z}, s.yaw);
-  auto* r = look(*o, "box", {width, top, len}, color, texture);
-  r->mat().tilingX = width / kTexMetres;
-  r->mat().tilingY = len / kTexMetres;
+  // Laid by world position, so the slabs meeting at a mitre carry the grain on without a seam.
+  look(*o, "box", {width, top, len}, color, texture)->worldTile = tile;
 }
 
 void CourseBuilder::kerbs(GameObject& parent, const CourseSegment& s, int index) {
@@ -85,7 +84,7 @@ void CourseBuilder::kerbs(GameObject& parent, const CourseSegment& s, int index)
   for (float sign : {-1.0f, 1.0f}) {
     Vec3 p = mid + side * (sign * (half_ + kKerbWidth * 0.5f));
     auto o = make("Kerb", &parent, {p.x, kPaintTop - 0.01f, p.z}, s.yaw);
-    look(*o, "box", {kKerbWidth, 0.07f, len}, c);
+    look(*o, "box", {kKerbWidth, 0.07f, len}, c, "kerb")->worldTile = 4;
   }
 }
 
@@ -96,7 +95,7 @@ void CourseBuilder::lines(GameObject& parent, const CourseSegment& s) {
   for (float sign : {-1.0f, 1.0f}) {
     Vec3 p = mid + side * (sign * (half_ - 0.6f));
     auto o = make("Line", &parent, {p.x, kPaintTop - 0.01f, p.z}, s.yaw);
-    look(*o, "box", {0.35f, 0.03f, len}, kPaint);
+    look(*o, "box", {0.35f, 0.03f, len}, kPaint, "paint")->worldTile = 3;
   }
 }
 
@@ -116,8 +115,8 @@ void CourseBuilder::road(const CoursePath& path) {
     const CourseSegment* before = i > 0 ? &segments[i - 1] : closed ? &segments.back() : nullptr;
     const CourseSegment* after = i + 1 < n ? &segments[i + 1] : closed ? &segments.front() : nullptr;
     float turnIn = before ? turn(*before, s) : 0, turnOut = after ? turn(s, *after) : 0;
-    slab(*road, s, gravel, kGravelTop, kGravel, "noise", turnIn, turnOut);
-    slab(*road, s, def_.width, kAsphaltTop, kAsphalt, "asphalt", turnIn, turnOut);
+    slab(*road, s, gravel, kGravelTop, kGravel, "gravel", kGravelMetres, turnIn, turnOut);
+    slab(*road, s, def_.width, kAsphaltTop, kAsphalt, "road", kRoadMetres, turnIn, turnOut);
     if (s.arc)
       kerbs(*road, s, static_cast<int>(i));
     else

@@ -36,9 +36,10 @@ class CourseBuilder {
   void label(GameObject& parent, const std::string& text, Vec3 pos, float yaw, float height, Color color);
 
   void road(const CoursePath& path);
-  // `turnIn` / `turnOut`: degrees the road turns at the slab's start / end (0 at an open end).
+  // `tile`: m per repeat of `texture`; `turnIn` / `turnOut`: degrees the road turns at the slab's
+  // start / end (0 at an open end).
   void slab(GameObject& parent, const CourseSegment& s, float width, float top, Color color,
-            const char* texture, float turnIn, float turnOut);
+            const char* texture, float tile, float turnIn, float turnOut);
   void kerbs(GameObject& parent, const CourseSegment& s, int index);
   void lines(GameObject& parent, const CourseSegment& s);
   void startLine(const CoursePath& path);
