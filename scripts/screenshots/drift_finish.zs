@@ -1,5 +1,5 @@
 # The finish panel counting its reward up, as docs/screenshot-drift_finish.png shows it
-# (scripts/screenshots.sh): 1500 points give a reward figure of 500, counted up 5 a frame beside the
+# (scripts/screenshots.sh): 1500 points give a reward figure of 375, counted up 5 a frame beside the
 # balance.
 wait 1
 pref drlevels = 9
@@ -11,6 +11,6 @@ place @Player(Drift) at @Finish
 frames 40
 expect active @CanvasFinish
 expect pref paras == 5575
-expect field Paraverdrift.money == 500
+expect field Paraverdrift.money == 375
 expect field Paraverdrift.givemoney > 150
 expect field Paraverdrift.givemoney < 250
