@@ -1,7 +1,7 @@
 // The surfaces of the world, built in code and laid by world position (Material::worldTile): road,
 // worn paint, gravel, turf, paving, kerb, brick, facade, windows, water, metal and glass. They are
 // detail around a mean near white, so a surface keeps the colour its material gives it and the
-// texture adds grain, joints and wear.
+// texture adds grain, joints and wear. The crowd on the stands is the one picture of its own.
 #include <algorithm>
 #include <cmath>
 
@@ -146,15 +146,33 @@ Texel glass(float u, float v, int, int) {
   return grey(0.94f + 0.06f * (1 - v) * streak);
 }
 
+Texel crowd(float u, float v, int, int) {
+  // Spectators: four rows a repeat, eight a row, each a shirt of its own colour under a head, on the
+  // dark of the seats behind them.
+  int col = static_cast<int>(u * 8), row = static_cast<int>(v * 4);
+  float fu = u * 8 - col - 0.5f, fv = v * 4 - row;
+  float shift = (hashNoise(col, row, 151) - 0.5f) * 0.12f;
+  float hx = fu - shift, hy = fv - 0.72f;
+  if (hx * hx + hy * hy * 1.3f < 0.018f) {
+    float skin = 0.55f + 0.4f * hashNoise(col, row, 152);
+    return {skin, skin * 0.78f, skin * 0.62f, 1};
+  }
+  if (std::fabs(hx) < 0.3f && fv > 0.1f && fv < 0.6f) {
+    float r = hashNoise(col, row, 153), g = hashNoise(col, row, 154), b = hashNoise(col, row, 155);
+    return {0.25f + 0.75f * r, 0.25f + 0.75f * g, 0.25f + 0.75f * b, 1};
+  }
+  return grey(0.22f);
+}
+
 struct Surface {
   const char* name;
   Texel (*texel)(float u, float v, int x, int y);
 };
 
-constexpr Surface kSurfaces[] = {{"road", road},   {"paint", paint},   {"gravel", gravel},
-                                 {"turf", turf},   {"paving", paving}, {"kerb", kerb},
-                                 {"brick", brick}, {"facade", facade}, {"windows", windows},
-                                 {"water", water}, {"metal", metal},   {"glass", glass}};
+constexpr Surface kSurfaces[] = {
+    {"road", road},   {"paint", paint}, {"gravel", gravel}, {"turf", turf},       {"paving", paving},
+    {"kerb", kerb},   {"brick", brick}, {"facade", facade}, {"windows", windows}, {"water", water},
+    {"metal", metal}, {"glass", glass}, {"crowd", crowd}};
 
 }  // namespace
 

@@ -47,6 +47,7 @@ TEST(SurfaceTextures, BuildAroundAMeanNearWhite) {
     ASSERT_TRUE(buildProceduralTexture(name, t));
     ASSERT_EQ(t.rgba.size(), static_cast<size_t>(t.width) * t.height * 4);
     EXPECT_TRUE(t.repeat);
+    if (name == "crowd") continue;  // a picture of its own, not detail over a colour
     // Detail over the material's colour: a dark texture would darken every surface laid with it.
     double sum = 0;
     for (size_t i = 0; i < t.rgba.size(); i += 4) sum += t.rgba[i + 1];

@@ -20,6 +20,17 @@ constexpr Color kGateGlow{0.1f, 0.9f, 1, 0.45f};
 constexpr float kBarrierHeight = 1.1f;  // m
 constexpr float kBarrierPiece = 6;      // m, longest barrier piece (so gaps can be cut where roads meet)
 constexpr float kCheckpointHeight = 6;  // m
+constexpr Color kBark{0.36f, 0.25f, 0.16f, 1};
+constexpr Color kLeaves[] = {{0.2f, 0.42f, 0.16f, 1}, {0.16f, 0.34f, 0.14f, 1}, {0.28f, 0.45f, 0.18f, 1}};
+
+// 0..1 from a tree's number and a channel: the same wood on every run.
+float scatter(int n, int channel) {
+  uint32_t h = static_cast<uint32_t>(n) * 2654435761u ^ static_cast<uint32_t>(channel) * 40503u;
+  h ^= h >> 15;
+  h *= 0x2c1b3c6du;
+  h ^= h >> 12;
+  return static_cast<float>(h & 0xffff) / 65535.0f;
+}
 }  // namespace
 
 CircuitBuilder::CircuitBuilder(GameObject& root, const RaceTrackDef& def, const CoursePath& lap,
@@ -77,6 +88,7 @@ CircuitBuilder::Made CircuitBuilder::build(const SceneParts& parts) {
   auto scenery = make("Scenery", top_.get(), {});
   stands(*scenery);
   lamps(*scenery);
+  trees(*scenery);
   startLine(*scenery);
 
   auto gates = make("Gates", top_.get(), {});
@@ -164,6 +176,11 @@ void CircuitBuilder::stand(GameObject& parent, PathPose at, float length) {
     const float height = 1.2f + tier * 1.8f;  // m
     auto step = make("Tier", s.get(), {0, height * 0.5f, 1.4f + tier * 1.8f}, 90);
     look(*step, "box", {1.8f, height, length}, kStandSeats[tier % 3])->mat().texture = "noise";
+    // The crowd in the tier's seats, drawn only.
+    auto crowd = make("Crowd", s.get(), {0, height + 0.45f, 1.0f + tier * 1.8f}, 90);
+    MeshRenderer* people = look(*crowd, "box", {0.8f, 0.9f, length - 1}, Color::white());
+    people->texture = "crowd";
+    people->worldTile = 4;
   }
   auto roof = make("Roof", s.get(), {0, 8.5f, 4.1f}, 90);
   look(*roof, "box", {8.5f, 0.3f, length + 2}, {0.85f, 0.86f, 0.88f, 1});
@@ -203,6 +220,38 @@ void CircuitBuilder::lamps(GameObject& parent) {
     auto base = make("Base", lamp.get(), {0, 1, 0});
     solid(*base, {0.4f, 2, 0.4f});
   }
+}
+
+void CircuitBuilder::trees(GameObject& parent) {
+  const float clear = half_ + kRunoff + def_.barrierGap + 6;  // m from the lap's line: past the lamps
+  auto wood = make("Trees", &parent, {});
+  int n = 0;
+  for (float s = 0; s < lap_.length; s += def_.treeStep)
+    for (float sign : {-1.0f, 1.0f}) {
+      ++n;
+      const float along = s + (scatter(n, 0) - 0.5f) * def_.treeStep;
+      const float out = clear + scatter(n, 1) * def_.treeBand;
+      PathPose p = poseAlong(lap_, along, sign * out);
+      // Clear of the road, the lane and the stands, wherever the lap folds back near itself.
+      if (distanceToPath(lap_, p.position) < clear - 1 || distanceToPath(lane_, p.position) < clear) continue;
+      bool nearStand = false;
+      for (const Stand& st : def_.stands)
+        nearStand |= distance(poseAlong(lap_, st.at).position, p.position) < st.length * 0.5f + clear + 10;
+      if (nearStand) continue;
+      const float size = 0.75f + 0.5f * scatter(n, 2);
+      auto tree = make("Tree", wood.get(), p.position, scatter(n, 3) * 360);
+      auto trunk = make("Trunk", tree.get(), {0, 1.5f * size, 0});
+      look(*trunk, "cylinder", {0.35f * size, 3 * size, 0.35f * size}, kBark);
+      const Color leaves = kLeaves[n % 3];
+      // Firs and broadleaves, about one in three a fir.
+      if (scatter(n, 4) < 0.35f) {
+        auto crown = make("Crown", tree.get(), {0, 5 * size, 0});
+        look(*crown, "cone", {3 * size, 7 * size, 3 * size}, leaves);
+      } else {
+        auto crown = make("Crown", tree.get(), {0, 4.2f * size, 0});
+        look(*crown, "sphere", {4.2f * size, 3.8f * size, 4.2f * size}, leaves);
+      }
+    }
 }
 
 void CircuitBuilder::startLine(GameObject& parent) {

@@ -45,6 +45,9 @@ class CircuitBuilder {
   void stands(GameObject& parent);
   void stand(GameObject& parent, PathPose at, float length);
   void lamps(GameObject& parent);
+  // Trees, drawn only, in the strip past the barriers: one each `treeStep` each side, moved about
+  // by a fixed scatter so they stand like a wood and not a row.
+  void trees(GameObject& parent);
   void startLine(GameObject& parent);
   std::shared_ptr<GameObject> gate(GameObject& parent, const std::string& name, PathPose at, float span);
   std::vector<std::shared_ptr<GameObject>> checkpoints(GameObject& parent, const SceneParts& parts,

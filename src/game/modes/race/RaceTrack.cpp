@@ -24,6 +24,8 @@ const RaceTrackDef kTrack{
     .trackGateDegrees = 60,
     .barrierGap = 1.5f,
     .lampStep = 70,
+    .treeStep = 16,
+    .treeBand = 40,
     .guideStep = 60,
     .grid = {{{40, -3}, {33, 3}, {26, -3}, {19, 3}}},
     .racers = {{{-1.5f, 3.0f, 86, 32, 90}, {0.0f, 2.5f, 84, 31, 95}, {1.5f, 2.0f, 83, 30, 95}}},

@@ -40,6 +40,8 @@ struct RaceTrackDef {
   float trackGateDegrees;           // degrees into the last corner: the barrier once the lane opens
   float barrierGap;                 // m from the asphalt's edge to the barriers
   float lampStep;                   // m between lamps
+  float treeStep;                   // m along the lap between trees, each side, scattered from there
+  float treeBand;                   // m deep: the strip past the barriers the trees stand in
   float guideStep;                  // m between the guide route's markers on the first lap
   std::array<GridSlot, 4> grid;     // the player's car first, then the racers
   std::array<RacerLine, 3> racers;  // "Racer1" … "Racer3"
