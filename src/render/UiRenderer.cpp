@@ -120,7 +120,35 @@ void UiRenderer::drawObject(const GameObject& o, Color tint, Clip clip, Batch2D&
     batch.rect(q.x, q.y, q.x + q.w, q.y + q.h, c);
   };
 
-  if (auto* p = o.getComponent<Panel>(); p && p->enabled()) plainRect(r, times(p->color, tint));
+  // Panels and buttons share one style: corners rounded by a quarter of the disc texture each, and
+  // a soft shadow along the bottom edge. The pieces do not overlap, so see-through panels stay even.
+  auto roundRect = [&](Rect q, Color c, float rad) {
+    if (c.a <= 0) return;
+    rad = std::min({rad, q.w * 0.5f, q.h * 0.5f});
+    if (rad < 1) return plainRect(q, c);
+    batch.setTexture(textures_.get("circle").id);
+    plainRect({q.x + rad, q.y, q.w - 2 * rad, q.h}, c);
+    plainRect({q.x, q.y + rad, rad, q.h - 2 * rad}, c);
+    plainRect({q.x + q.w - rad, q.y + rad, rad, q.h - 2 * rad}, c);
+    const float x1 = q.x + q.w, y1 = q.y + q.h;
+    batch.quad(q.x, q.y, q.x + rad, q.y + rad, 0, 0, 0.5f, 0.5f, c, QuadMode::kTextured);
+    batch.quad(x1 - rad, q.y, x1, q.y + rad, 0.5f, 0, 1, 0.5f, c, QuadMode::kTextured);
+    batch.quad(x1 - rad, y1 - rad, x1, y1, 0.5f, 0.5f, 1, 1, c, QuadMode::kTextured);
+    batch.quad(q.x, y1 - rad, q.x + rad, y1, 0, 0.5f, 0.5f, 1, c, QuadMode::kTextured);
+  };
+  const float corner = 10 * box_.scale;
+  auto shadowUnder = [&](Rect q, float alpha) {
+    const float drop = std::max(1.0f, 5 * box_.scale);
+    plainRect({q.x + corner, q.y + q.h, q.w - 2 * corner, drop}, {0, 0, 0, 0.22f * alpha});
+    plainRect({q.x + corner * 1.5f, q.y + q.h + drop, q.w - 3 * corner, drop * 0.6f},
+              {0, 0, 0, 0.1f * alpha});
+  };
+
+  if (auto* p = o.getComponent<Panel>(); p && p->enabled()) {
+    Color c = times(p->color, tint);
+    if (c.a > 0) shadowUnder(r, c.a);
+    roundRect(r, c, corner);
+  }
 
   if (auto* im = o.getComponent<Image>(); im && im->enabled()) {
     Color c = times(im->color, tint);
@@ -159,8 +187,9 @@ void UiRenderer::drawObject(const GameObject& o, Color tint, Clip clip, Batch2D&
     }
     face = times(face, tint);
     float edge = std::max(1.0f, 3 * box_.scale);
-    plainRect(q, shade(face, 0.55f));
-    plainRect({q.x + edge, q.y + edge, q.w - 2 * edge, q.h - 2 * edge}, face);
+    if (!b->pressed) shadowUnder(q, face.a);
+    roundRect(q, shade(face, 0.55f), corner);
+    roundRect({q.x + edge, q.y + edge, q.w - 2 * edge, q.h - 2 * edge}, face, corner - edge);
     // A lighter top half reads as a raised face.
     plainRect({q.x + edge, q.y + edge, q.w - 2 * edge, (q.h - 2 * edge) * 0.45f},
               Color{1, 1, 1, (b->pressed ? 0.04f : 0.1f) * face.a});
