@@ -35,7 +35,7 @@ void FollowDriver::fixedUpdate() {
   float dt = engine().time().fixedDt();
   Vec3 at = t->position();
   // The target's own speed, so the chase closes in and then stays on it instead of overshooting.
-  float targetSpeed = hasLast_ ? distance(at, last_) / dt * 3.6f : 0;  // km/h
+  float targetSpeed = hasLast_ ? distance(at, last_) / dt * kKmh : 0;  // km/h
   last_ = at;
   hasLast_ = true;
   float gap = driver::flatDistance(object().position(), at);
@@ -47,10 +47,10 @@ void FollowDriver::fixedUpdate() {
   in.steer = driver::steerFor(angle, steerGain);
   // As fast as still lets it slow to the target's speed within the gap, and a little faster than the
   // target when on it: it keeps pushing.
-  float vt = targetSpeed / 3.6f;
-  float wanted = std::min(maxSpeed, driver::speedToBrakeTo(vt, kBraking, gap) * 3.6f + kCloseIn);
+  float vt = targetSpeed / kKmh;
+  float wanted = std::min(maxSpeed, driver::speedToBrakeTo(vt, kBraking, gap) * kKmh + kCloseIn);
   // Far off, the arc to the target must hold on the tyres, or the chase runs wide and circles it.
-  if (gap > kArcFrom) wanted = std::min(wanted, driver::arcSpeed(cornerGrip, gap, angle) * 3.6f + kCloseIn);
+  if (gap > kArcFrom) wanted = std::min(wanted, driver::arcSpeed(cornerGrip, gap, angle) * kKmh + kCloseIn);
   float speed = car_->speed();
   if (speed < wanted)
     in.throttle = 1;

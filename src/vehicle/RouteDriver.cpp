@@ -11,7 +11,6 @@
 namespace zv {
 
 namespace {
-constexpr float kKmh = 3.6f;
 constexpr float kPassedReach = 4;       // reach radii: beyond this a marker is not "driven past"
 constexpr float kPassClearance = 3.2f;  // m beside a car it passes
 constexpr float kFollowGap = 6;         // m it keeps behind a car it cannot pass yet

@@ -8,6 +8,7 @@ namespace zv {
 constexpr float kPi = 3.14159265358979323846f;
 constexpr float kDegToRad = kPi / 180.0f;
 constexpr float kRadToDeg = 180.0f / kPi;
+constexpr float kKmh = 3.6f;  // km/h in one m/s
 
 struct Vec2 {
   float x = 0, y = 0;

@@ -1,7 +1,8 @@
 #pragma once
 // The shop's one table: for each family its shop category ("modifieds"), its items and prices,
 // the keys it reads and writes and the names of its operations. Menu registers every numbered
-// operation from these rows; nothing about a family is written anywhere else.
+// operation from these rows and charges these prices; the price labels on the garage's shop panels
+// are the scene's text (GarageCanvas.json) and must be kept in step with them.
 #include <array>
 #include <string>
 #include <string_view>

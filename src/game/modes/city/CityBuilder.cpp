@@ -8,7 +8,7 @@
 #include "engine/graphics/Graphics.h"
 #include "engine/scene/ObjectParts.h"
 #include "game/modes/city/CityMap.h"
-#include "game/modes/free/freespawn.h"
+#include "game/modes/city/freespawn.h"
 
 namespace zv::game {
 

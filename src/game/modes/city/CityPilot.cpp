@@ -11,7 +11,6 @@
 namespace zv::game {
 
 namespace {
-constexpr float kKmh = 3.6f;
 constexpr float kReach = 4;         // m from a point where it counts as passed
 constexpr float kHorizon = 160;     // m of way ahead it reads for corners
 constexpr float kCornerRadius = 9;  // m, the radius it makes a right-angle turn with
@@ -38,9 +37,9 @@ void CityPilot::describe(ClassBuilder<CityPilot>& b) {
   b.field("cornerGrip", &CityPilot::cornerGrip).min(0.1);
   b.field("braking", &CityPilot::braking).min(0.1);
   b.field("steerGain", &CityPilot::steerGain).min(0);
-  b.field("point", &CityPilot::point);
-  b.field("finished", &CityPilot::finished);
-  b.field("laps", &CityPilot::laps);
+  b.readOnly("point", [](const CityPilot& p) { return p.point; });
+  b.readOnly("finished", [](const CityPilot& p) { return p.finished; });
+  b.readOnly("laps", [](const CityPilot& p) { return p.laps; });
   b.readOnly("position", [](const CityPilot& p) { return p.object().position(); });
   b.op("engage", &CityPilot::engage);
   b.op("release", &CityPilot::release);

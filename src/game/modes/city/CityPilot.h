@@ -24,7 +24,7 @@ class CityPilot : public Component {
   float cornerGrip = 6;  // m/s² it corners with
   float braking = 4.5f;  // m/s² it plans its braking with
   float steerGain = 2.2f;
-  // State (read only).
+  // State, read-only fields for the scripts.
   int point = 0;          // index of the way's point driven to
   bool finished = false;  // reached the last point (without loop)
   int laps = 0;

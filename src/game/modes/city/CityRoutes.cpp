@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/modes/city/CityMap.h"
-#include "game/modes/free/CoinPlaces.h"
+#include "game/modes/city/CoinPlaces.h"
 
 namespace zv::game::city {
 

@@ -14,7 +14,6 @@
 namespace zv::game {
 
 namespace {
-constexpr float kKmh = 3.6f;
 constexpr float kBrakeHorizon = 90;  // m of road ahead it reads for corners
 constexpr float kTurnIn = 4;         // m before a corner's arc where the slide starts
 constexpr float kSlideSpeed = 8;     // m/s: slower than this the tail will not come round

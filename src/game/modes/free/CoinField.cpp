@@ -7,7 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/ui/Widgets.h"
 #include "game/modes/city/CityPieces.h"
-#include "game/modes/free/CoinPlaces.h"
+#include "game/modes/city/CoinPlaces.h"
 #include "game/modes/free/CoinSpin.h"
 #include "game/modes/free/coin.h"
 

@@ -6,7 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Registry.h"
-#include "game/modes/free/CarEntry.h"
+#include "game/modes/common/CarEntry.h"
 
 namespace zv::game {
 

@@ -82,7 +82,7 @@ float ParkPilot::steerFor(const RouteLeg& l, Vec3 rear, float yaw, float speed) 
   }
   const Vec3 motion = headingOf(yaw) * static_cast<float>(l.dir);
   const float lock = driver::pursuitLock(rear, motion, target, wheelbase_, l.dir);
-  const float maxLock = car_->settings.steering.maxAngleAt(speed * 3.6f);
+  const float maxLock = car_->settings.steering.maxAngleAt(speed * kKmh);
   return std::clamp(lock / std::max(1.0f, maxLock), -1.0f, 1.0f);
 }
 

@@ -29,7 +29,7 @@ class ParkPilot : public Component {
   float lookahead = 2.0f;         // m ahead on the way, forwards
   float reverseLookahead = 1.2f;  // m, backwards: shorter, so the car comes out of a turn square
   float stageHold = 4.6f;         // s standing at a stage: its hold and its done time, with room
-  // State (read only).
+  // State, read-only fields for the scripts.
   bool driving = false;
   bool arrived = false;  // stands in the slot
   int leg = 0;

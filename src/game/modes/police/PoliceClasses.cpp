@@ -2,10 +2,10 @@
 
 #include "game/modes/city/CityBuilder.h"
 #include "game/modes/city/CityPilot.h"
+#include "game/modes/city/freespawn.h"
 #include "game/modes/free/CoinField.h"
 #include "game/modes/free/CoinSpin.h"
 #include "game/modes/free/coin.h"
-#include "game/modes/free/freespawn.h"
 #include "game/modes/police/Buttonspolice.h"
 #include "game/modes/police/Explosion.h"
 #include "game/modes/police/LightBar.h"

@@ -15,7 +15,6 @@
 namespace zv::game {
 
 namespace {
-constexpr float kKmh = 3.6f;
 constexpr float kClose = 28;          // m: this near it goes for the car whatever is between
 constexpr float kBraking = 6;         // m/s², the slowing it plans with
 constexpr float kRamSpeed = 20;       // km/h faster than the hunted car when on it

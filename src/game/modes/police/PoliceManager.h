@@ -12,8 +12,8 @@
 // The end-of-run steps are the run core's (contacts never lose a chase by count: its health does).
 #include "engine/core/Ref.h"
 #include "engine/core/Registry.h"
+#include "game/modes/common/CarEntry.h"
 #include "game/modes/common/RunCore.h"
-#include "game/modes/free/CarEntry.h"
 
 namespace zv {
 class CarController;

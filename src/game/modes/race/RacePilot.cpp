@@ -11,7 +11,6 @@
 namespace zv::game {
 
 namespace {
-constexpr float kKmh = 3.6f;
 constexpr float kStep = 3;            // m between route points
 constexpr float kBrakeHorizon = 120;  // m of road ahead it reads for corners
 constexpr float kSearch = 40;         // m ahead of the last nearest point it looks for the car

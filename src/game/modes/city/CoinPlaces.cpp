@@ -1,4 +1,4 @@
-#include "game/modes/free/CoinPlaces.h"
+#include "game/modes/city/CoinPlaces.h"
 
 #include "game/modes/city/CityMap.h"
 

@@ -1,4 +1,4 @@
-#include "game/modes/free/freespawn.h"
+#include "game/modes/city/freespawn.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/World.h"

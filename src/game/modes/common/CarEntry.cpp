@@ -1,4 +1,4 @@
-#include "game/modes/free/CarEntry.h"
+#include "game/modes/common/CarEntry.h"
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
