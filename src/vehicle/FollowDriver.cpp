@@ -7,6 +7,7 @@
 #include "vehicle/CarController.h"
 #include "vehicle/DriverMath.h"
 #include "vehicle/brain/DrivePlanner.h"
+#include "vehicle/brain/Pedals.h"
 
 namespace zv {
 
@@ -52,10 +53,7 @@ void FollowDriver::fixedUpdate() {
   // Far off, the arc to the target must hold on the tyres, or the chase runs wide and circles it.
   if (gap > kArcFrom) wanted = std::min(wanted, driver::arcSpeed(cornerGrip, gap, angle) * kKmh + kCloseIn);
   float speed = car_->speed();
-  if (speed < wanted)
-    in.throttle = 1;
-  else if (speed > wanted + 5)
-    in.brake = std::clamp((speed - wanted) / 20, 0.2f, 1.0f);
+  driver::pedalsFor(speed, wanted, driver::PedalTuning{}, in);  // km/h
   // Ease off for a sharp turn at speed.
   if (std::abs(angle) > slowDownAngle * kDegToRad && speed > 40) {
     in.throttle = 0.2f;

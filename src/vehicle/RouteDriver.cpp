@@ -7,10 +7,13 @@
 #include "vehicle/CarController.h"
 #include "vehicle/DriverMath.h"
 #include "vehicle/brain/DrivePlanner.h"
+#include "vehicle/brain/Pedals.h"
 
 namespace zv {
 
 namespace {
+// km/h.
+constexpr driver::PedalTuning kPedals{.below = 5, .above = 5, .brakeSpan = 30, .cruise = 0.3f};
 constexpr float kPassedReach = 4;       // reach radii: beyond this a marker is not "driven past"
 constexpr float kPassClearance = 3.2f;  // m beside a car it passes
 constexpr float kFollowGap = 6;         // m it keeps behind a car it cannot pass yet
@@ -192,13 +195,7 @@ void RouteDriver::fixedUpdate() {
   wanted = std::min(wanted, driver::arcSpeed(cornerGrip, driver::flatDistance(pos, aim), angle) * kKmh);
 
   float speed = car_->speed();
-  if (speed < wanted - 5) {
-    in.throttle = 1;
-  } else if (speed > wanted + 5) {
-    in.brake = std::clamp((speed - wanted) / 30, 0.2f, 1.0f);
-  } else {
-    in.throttle = 0.3f;
-  }
+  driver::pedalsFor(speed, wanted, kPedals, in);
   if (reverseWhenStuck && stuck_.update(in.throttle > 0.5f, speed, dt)) {
     in = DriveInput{};
     in.brake = 1;  // at a standstill the automatic box backs up on the brake

@@ -1,4 +1,4 @@
-// The driving brain's geometry, without a car: paths, bends, arcs, pursuit and the stuck watch.
+// The driving brain without a car: paths, bends, arcs, pursuit, the stuck watch and the pedals.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +8,7 @@
 #include "vehicle/brain/DrivePath.h"
 #include "vehicle/brain/DrivePlanner.h"
 #include "vehicle/brain/PathText.h"
+#include "vehicle/brain/Pedals.h"
 #include "vehicle/brain/StuckRecovery.h"
 
 namespace zv::driver {
@@ -106,6 +107,38 @@ TEST(PathWords, ReadsMovesAndMarks) {
   EXPECT_EQ(arc.dir, -1);
   EXPECT_EQ(arc.turn, -1);
   EXPECT_NEAR(arc.length, 4.5f * kPi / 2, 1e-4);
+}
+
+// Throttle below the band (growing with the speed missing, within its floor and 1), brake above it
+// (harder the further above, never under its floor), the cruise inside; never both pedals.
+TEST(Pedals, ThrottleBelowBrakeAboveCruiseBetween) {
+  const PedalTuning t{.below = 1,
+                      .above = 2,
+                      .throttleAt = 0.2f,
+                      .throttleGain = 0.1f,
+                      .minThrottle = 0.4f,
+                      .brakeSpan = 10,
+                      .minBrake = 0.25f,
+                      .cruise = 0.4f};
+  struct Row {
+    float speed;
+    float throttle, brake;
+  } rows[] = {
+      {0, 1, 0},          // 20 short: capped at full
+      {17, 0.5f, 0},      // 3 short: 0.2 + 0.3
+      {18.5f, 0.4f, 0},   // 1.5 short: 0.35, held up to the floor
+      {19.5f, 0.4f, 0},   // inside the band: cruise
+      {21.9f, 0.4f, 0},   // still inside on the upper side
+      {22.5f, 0, 0.25f},  // just above: the brake's floor
+      {26, 0, 0.6f},      // 6 over: 6 / 10
+      {40, 0, 1},         // far over: full
+  };
+  for (const Row& r : rows) {
+    DriveInput in;
+    pedalsFor(r.speed, 20, t, in);
+    EXPECT_NEAR(in.throttle, r.throttle, 1e-5f) << r.speed;
+    EXPECT_NEAR(in.brake, r.brake, 1e-5f) << r.speed;
+  }
 }
 
 }  // namespace

@@ -7,10 +7,14 @@
 #include "engine/physics/RigidBody.h"
 #include "game/modes/city/CityRoutes.h"
 #include "vehicle/CarController.h"
+#include "vehicle/brain/Pedals.h"
 
 namespace zv::game {
 
 namespace {
+// m/s.
+constexpr driver::PedalTuning kPedals{
+    .above = 0.8f, .throttleAt = 0.3f, .throttleGain = 0.5f, .brakeSpan = 2.5f};
 constexpr float kReach = 4;         // m from a point where it counts as passed
 constexpr float kHorizon = 160;     // m of way ahead it reads for corners
 constexpr float kCornerRadius = 9;  // m, the radius it makes a right-angle turn with
@@ -152,10 +156,7 @@ void CityPilot::fixedUpdate() {
   const float angle = std::atan2(dot(to, object().right()), dot(to, object().forward()));
   in.steer = std::clamp(angle * steerGain, -1.0f, 1.0f);
   const float wanted = allowed(way);
-  if (speed < wanted)
-    in.throttle = std::clamp((wanted - speed) * 0.5f + 0.3f, 0.0f, 1.0f);
-  else if (speed > wanted + 0.8f)
-    in.brake = std::clamp((speed - wanted) * 0.4f, 0.2f, 1.0f);
+  driver::pedalsFor(speed, wanted, kPedals, in);
   if (in.throttle > 0.5f && car->speed() < 2) {
     stuckFor_ += dt;
     if (stuckFor_ > 2) {

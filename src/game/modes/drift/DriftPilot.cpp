@@ -10,10 +10,14 @@
 #include "vehicle/CarController.h"
 #include "vehicle/DriverMath.h"
 #include "vehicle/brain/DrivePlanner.h"
+#include "vehicle/brain/Pedals.h"
 
 namespace zv::game {
 
 namespace {
+// m/s.
+constexpr driver::PedalTuning kPedals{
+    .below = 0.5f, .above = 1, .throttleAt = 0, .throttleGain = 0.25f, .minThrottle = 0.35f, .brakeSpan = 3};
 constexpr float kBrakeHorizon = 90;  // m of road ahead it reads for corners
 constexpr float kTurnIn = 4;         // m before a corner's arc where the slide starts
 constexpr float kSlideSpeed = 8;     // m/s: slower than this the tail will not come round
@@ -173,11 +177,7 @@ void DriftPilot::drive(CarController& car, const DriftCourse& course) {
   targetSpeed = limit * kKmh;
   DriveInput in;
   in.steer = driver::steerFor(error, steerGain);
-  if (speed < limit - 0.5f) {
-    in.throttle = std::clamp((limit - speed) / 4.0f, 0.35f, 1.0f);
-  } else if (speed > limit + 1.0f) {
-    in.brake = std::clamp((speed - limit) / 3.0f, 0.2f, 1.0f);
-  }
+  driver::pedalsFor(speed, limit, kPedals, in);
   // Holding in a zone until it lets the car go: brake to a stop, then the handbrake alone (a held
   // brake at a standstill would select reverse). Past the middle, back up into it.
   if (float z = zoneAhead(course); z < 4) {

@@ -11,6 +11,7 @@
 #include "game/modes/common/RunCore.h"
 #include "game/tuning/CarSelect.h"
 #include "vehicle/CarController.h"
+#include "vehicle/brain/Pedals.h"
 
 namespace zv::game {
 
@@ -146,10 +147,7 @@ Vec3 PoliceDriver::streetAim(Vec3 at, float& allowedKmh) const {
 void PoliceDriver::drive(Vec3 aim, float wantedKmh, DriveInput& in) const {
   const float angle = bearing(object(), aim);
   in.steer = std::clamp(angle * steerGain, -1.0f, 1.0f);
-  if (car_->speed() < wantedKmh)
-    in.throttle = 1;
-  else if (car_->speed() > wantedKmh + 5)
-    in.brake = std::clamp((car_->speed() - wantedKmh) / 20, 0.2f, 1.0f);
+  driver::pedalsFor(car_->speed(), wantedKmh, driver::PedalTuning{}, in);
   // Ease off for a sharp turn at speed.
   if (std::abs(angle) > 1.0f && car_->speed() > 45) {
     in.throttle = 0.1f;

@@ -7,10 +7,14 @@
 #include "game/modes/race/RaceCircuit.h"
 #include "game/modes/race/RaceTrack.h"
 #include "vehicle/CarController.h"
+#include "vehicle/brain/Pedals.h"
 
 namespace zv::game {
 
 namespace {
+// m/s.
+constexpr driver::PedalTuning kPedals{
+    .below = 1, .above = 1, .brakeSpan = 6, .minBrake = 0.25f, .cruise = 0.4f};
 constexpr float kStep = 3;            // m between route points
 constexpr float kBrakeHorizon = 120;  // m of road ahead it reads for corners
 constexpr float kSearch = 40;         // m ahead of the last nearest point it looks for the car
@@ -130,13 +134,7 @@ void RacePilot::fixedUpdate() {
     car->holdDriverInput(in);
     return;
   }
-  if (v < wanted - 1) {
-    in.throttle = 1;
-  } else if (v > wanted + 1) {
-    in.brake = std::clamp((v - wanted) / 6, 0.25f, 1.0f);
-  } else {
-    in.throttle = 0.4f;
-  }
+  driver::pedalsFor(v, wanted, kPedals, in);
   stuckFor_ = (in.throttle > 0 && car->speed() < kStuckSpeed && car->canControl) ? stuckFor_ + dt : 0;
   if (stuckFor_ > kStuckTime) {
     stuckFor_ = 0;
