@@ -53,9 +53,16 @@ std::string GlContext::open(bool offscreen, int w, int h, const char* title) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::string("video: ") + SDL_GetError();
   initialised_ = true;
   pauseLeakCheck();
+#if defined(__EMSCRIPTEN__)
+  // A browser gives WebGL2, which is OpenGL ES 3.0; the renderer settles the differences (render/Gl.h).
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+#else
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+#endif
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   Uint32 flags =
@@ -63,7 +70,7 @@ std::string GlContext::open(bool offscreen, int w, int h, const char* title) {
   window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
   if (!window_) return std::string("window: ") + SDL_GetError();
   context_ = SDL_GL_CreateContext(window_);
-  if (!context_) return std::string("OpenGL 3.3 context: ") + SDL_GetError();
+  if (!context_) return std::string("OpenGL context: ") + SDL_GetError();
   if (const char* missing = render::gl::load(&SDL_GL_GetProcAddress))
     return std::string("OpenGL entry point missing: ") + missing;
   return {};

@@ -6,7 +6,7 @@
 namespace zv::app {
 
 namespace {
-bool toInt(const char* s, long lo, long hi, long& out) {
+bool toInt(const char* s, long long lo, long long hi, long long& out) {
   const char* end = s + std::strlen(s);
   auto r = std::from_chars(s, end, out);
   return r.ec == std::errc() && r.ptr == end && out >= lo && out <= hi;
@@ -47,7 +47,7 @@ std::string parseOptions(int argc, char** argv, Options& out) {
       return true;
     };
     std::string v;
-    long n = 0;
+    long long n = 0;  // 64 bits on every platform (a seed is up to 2^32 - 1)
     if (a == "--headless") {
       out.headless = true;
     } else if (a == "--script") {
@@ -62,7 +62,7 @@ std::string parseOptions(int argc, char** argv, Options& out) {
       if (!value(v) || !toInt(v.c_str(), 1, 1000, n)) return "--fps needs a whole number from 1 to 1000";
       out.fps = static_cast<int>(n);
     } else if (a == "--seed") {
-      if (!value(v) || !toInt(v.c_str(), 0, 4294967295L, n)) return "--seed needs a whole number";
+      if (!value(v) || !toInt(v.c_str(), 0, 4294967295LL, n)) return "--seed needs a whole number";
       out.seed = static_cast<uint32_t>(n);
     } else if (a == "--set") {
       if (!value(v)) return "--set needs NAME=VALUE";
@@ -78,7 +78,7 @@ std::string parseOptions(int argc, char** argv, Options& out) {
     } else if (a == "--size") {
       if (!value(v)) return "--size needs WxH";
       size_t x = v.find('x');
-      long w = 0, h = 0;
+      long long w = 0, h = 0;
       if (x == std::string::npos || !toInt(v.substr(0, x).c_str(), 64, 8192, w) ||
           !toInt(v.substr(x + 1).c_str(), 64, 8192, h))
         return "--size needs WxH, for example 1280x720";
@@ -87,7 +87,7 @@ std::string parseOptions(int argc, char** argv, Options& out) {
       out.sizeGiven = true;
     } else if (a == "--frames") {
       if (!value(v) || !toInt(v.c_str(), 1, 100000000, n)) return "--frames needs a whole number";
-      out.frames = n;
+      out.frames = static_cast<long>(n);
     } else if (a == "--demo") {
       out.demo = true;
     } else if (a == "--help" || a == "-h") {

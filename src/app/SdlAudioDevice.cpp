@@ -98,13 +98,13 @@ bool attachSdlAudio(Engine& engine) {
 }
 
 SdlAudioOpener::SdlAudioOpener()
-    : thread_([this] {
+    : job_([this] {
         device_ = SdlAudioDevice::open(message_);
         opened_.store(true, std::memory_order_release);
       }) {}
 
 SdlAudioOpener::~SdlAudioOpener() {
-  thread_.join();
+  job_.join();
 }
 
 bool SdlAudioOpener::attach(Engine& engine) {

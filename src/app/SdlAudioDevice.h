@@ -4,9 +4,9 @@
 #include <atomic>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/core/BackgroundJob.h"
 
 namespace zv {
 class Engine;
@@ -21,9 +21,9 @@ std::unique_ptr<AudioDevice> openSdlAudioDevice(Log& log);
 // Puts the engine's audio system on the SDL output. False (the null device stays) if it cannot.
 bool attachSdlAudio(Engine& engine);
 
-// Opens the default output on a thread of its own, started once the window is open: with no sound
-// server SDL tries its drivers one by one for a tenth of a second, which the first frame need not
-// wait for. The engine plays on its null device until attach() finds the output open.
+// Opens the default output on a thread of its own (where the platform has threads), started once the window
+// is open: with no sound server SDL tries its drivers one by one for a tenth of a second, which the first
+// frame need not wait for. The engine plays on its null device until attach() finds the output open.
 class SdlAudioOpener {
  public:
   SdlAudioOpener();
@@ -36,11 +36,11 @@ class SdlAudioOpener {
   bool attach(Engine& engine);
 
  private:
-  std::thread thread_;
   std::atomic<bool> opened_{false};
-  std::unique_ptr<AudioDevice> device_;  // written by the thread before opened_
+  std::unique_ptr<AudioDevice> device_;  // written by the job before opened_
   std::string message_;
   bool attached_ = false;
+  BackgroundJob job_;  // last: where there are no threads it runs in the constructor, on the rest
 };
 
 }  // namespace zv::app

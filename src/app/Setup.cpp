@@ -102,7 +102,8 @@ std::string checkOptions(const Options& options) {
   return {};
 }
 
-std::unique_ptr<Engine> makeEngine(const Options& options, std::unique_ptr<ProgressStore> store) {
+std::unique_ptr<Engine> makeEngine(const Options& options, std::unique_ptr<ProgressStore> store,
+                                   const StoreKeeper& keep) {
   std::string assets = assetsDir(options);
   std::unique_ptr<Engine> engine;
   if (store) {
@@ -114,7 +115,10 @@ std::unique_ptr<Engine> makeEngine(const Options& options, std::unique_ptr<Progr
       for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path + suffix, ec);
     }
     engine = std::make_unique<Engine>(
-        [&](Log& log) { return std::unique_ptr<ProgressStore>(std::make_unique<SqliteStore>(path, log)); },
+        [&](Log& log) {
+          auto file = std::unique_ptr<ProgressStore>(std::make_unique<SqliteStore>(path, log));
+          return keep ? keep(std::move(file)) : std::move(file);
+        },
         assets);
   }
   engine->seed(options.seed);

@@ -1,6 +1,7 @@
 #pragma once
 // Builds the engine as the app runs it: the store, settings, every component class, the systems and
 // the scene list. Both front ends and the tests start the game through here.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -29,7 +30,11 @@ void addAllSystems(Engine& engine);
 
 // Makes the engine with the progress store of the options (or the given one), loads settings and
 // the scene list. Does not load a scene.
-std::unique_ptr<Engine> makeEngine(const Options& options, std::unique_ptr<ProgressStore> store = nullptr);
+// `keep` wraps the progress file's store where a front end keeps the file on (a browser page copies
+// it to the browser's storage).
+using StoreKeeper = std::function<std::unique_ptr<ProgressStore>(std::unique_ptr<ProgressStore>)>;
+std::unique_ptr<Engine> makeEngine(const Options& options, std::unique_ptr<ProgressStore> store = nullptr,
+                                   const StoreKeeper& keep = {});
 // Loads the first scene (or options.scene) and puts it in place at once.
 bool startFirstScene(Engine& engine, const Options& options);
 

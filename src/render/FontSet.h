@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <thread>
 
+#include "engine/core/BackgroundJob.h"
 #include "render/Font.h"
 #include "render/Gl.h"
 
@@ -44,7 +44,7 @@ class FontSet {
   Log& log_;
   Font regular_, bold_;
   std::string regularError_, boldError_;
-  std::thread regularBaker_, boldBaker_;
+  BackgroundJob regularBaker_, boldBaker_;
   GLuint regularTex_ = 0, boldTex_ = 0;
 };
 

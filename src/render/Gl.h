@@ -4,6 +4,8 @@
 // Every function the renderer calls is listed once in ZV_GL_FUNCTIONS.
 #include <GL/glcorearb.h>
 
+#include <string>
+
 namespace zv::render::gl {
 
 #define ZV_GL_FUNCTIONS(X)                                     \
@@ -88,9 +90,20 @@ namespace zv::render::gl {
 ZV_GL_FUNCTIONS(ZV_GL_DECLARE)
 #undef ZV_GL_DECLARE
 
-// Loads every entry point through `getProc` (SDL_GL_GetProcAddress). Returns the name of the first
-// missing one, or nullptr when all are there.
+// Loads every entry point through `getProc` (SDL_GL_GetProcAddress), with a context current. Returns
+// the name of the first missing one, or nullptr when all are there.
 using GetProc = void* (*)(const char*);
 const char* load(GetProc getProc);
+
+// The two OpenGLs the renderer speaks, told apart once by load() from the context's version string:
+// desktop OpenGL 3.3 core, and OpenGL ES 3.0 (WebGL2 in a browser). Everything that differs between
+// them is settled here, so the rest of the renderer is written once, for 3.3 core:
+// - shaders are written for "#version 330 core"; shaderSource() gives ES its own header and the
+//   default precisions ES requires;
+// - the entry points ES lacks (DrawBuffer, ClearDepth) are stood in for by ones with the same effect.
+bool isEs();
+// `source` as the context compiles it: a first line "#version 330 core" becomes the context's header;
+// any other source passes as it is.
+std::string shaderSource(const char* source);
 
 }  // namespace zv::render::gl

@@ -3,10 +3,10 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/BackgroundJob.h"
 #include "render/Gl.h"
 #include "render/MeshData.h"
 #include "render/TextureData.h"
@@ -71,7 +71,7 @@ class TextureCache {
   std::unordered_map<int, Picture> pictures_;
   uint32_t seenReleases_ = 0;
   std::unordered_map<std::string, std::vector<TextureData>> built_;  // mip chains by builder_, taken by get()
-  std::thread builder_;
+  BackgroundJob builder_;
 };
 
 GpuTexture uploadTexture(const TextureData& data, bool mipmaps);

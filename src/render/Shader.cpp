@@ -6,8 +6,10 @@
 namespace zv::render {
 
 namespace {
-GLuint compile(GLenum kind, const char* src, std::string& error) {
+GLuint compile(GLenum kind, const char* source, std::string& error) {
   GLuint s = gl::CreateShader(kind);
+  const std::string text = gl::shaderSource(source);
+  const char* src = text.c_str();
   gl::ShaderSource(s, 1, &src, nullptr);
   gl::CompileShader(s);
   GLint ok = 0;

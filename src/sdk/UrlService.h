@@ -23,6 +23,8 @@ class UrlService : public EngineSystem {
   // Opens an http, https or market address; anything else is refused with an "error" line.
   bool open(const std::string& url);
   bool opensForReal() const;
+  // A front end whose platform opens addresses another way (a browser page) puts its own opener here.
+  void setSystemOpener(std::unique_ptr<UrlOpener> system) { system_ = std::move(system); }
   // Every address accepted so far, opened or recorded, oldest first.
   const std::vector<std::string>& opened() const { return opened_; }
 

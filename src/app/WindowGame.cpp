@@ -1,0 +1,227 @@
+#include "app/WindowGame.h"
+
+#include <cmath>
+#include <cstdio>
+#include <thread>
+#include <vector>
+
+#include "app/Setup.h"
+#include "app/WindowApp.h"
+#include "engine/core/UserDirs.h"
+#include "render/PngWriter.h"
+#include "render/RenderTarget.h"
+
+namespace zv::app {
+
+namespace {
+
+double seconds(WindowGame::Clock::duration d) {
+  return std::chrono::duration<double>(d).count();
+}
+
+// Opens every accelerometer SDL knows of; the tilt then comes from it.
+void openAccelerometers() {
+  for (int i = 0; i < SDL_NumSensors(); ++i)
+    if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL) SDL_SensorOpen(i);
+}
+
+// Waits out the rest of a frame period: sleep most of it, then yield to the exact moment, since
+// a sleep may overshoot by a millisecond or more.
+void waitUntil(WindowGame::Clock::time_point t) {
+  auto now = WindowGame::Clock::now();
+  if (t - now > std::chrono::milliseconds(2))
+    std::this_thread::sleep_for(t - now - std::chrono::milliseconds(1));
+  while (WindowGame::Clock::now() < t) std::this_thread::yield();
+}
+
+}  // namespace
+
+Options windowOptions(const Options& options, const DesktopConfig& config) {
+  Options out = options;
+  bool urlSet = false, languageSet = false;
+  for (auto& [name, value] : out.settings) {
+    urlSet = urlSet || name == "url.open";
+    languageSet = languageSet || name == "language";
+  }
+  if (!urlSet) out.settings.emplace_back("url.open", "true");
+  // The player's own choice of language, kept in the desktop file, comes before the assets' default.
+  if (!languageSet && !config.language.empty()) out.settings.emplace_back("language", config.language);
+  return out;
+}
+
+WindowGame::WindowGame(const Options& options, std::unique_ptr<Engine> engine, const DesktopConfig& config,
+                       Clock::time_point processStart)
+    : options_(options), processStart_(processStart), engine_(std::move(engine)), kept_(config) {
+  auto since = [&] { return seconds(Clock::now() - processStart_) * 1000; };
+  // A player's terminal stays quiet; the lines go to a small file for bug reports.
+  engine_->log().setEcho(options.verbose);
+  if (auto e = engine_->log().openFile(defaultLogPath()); !e.empty())
+    std::fprintf(stderr, "zorvanti: no log file: %s\n", e.c_str());
+  // Made before the window, so that its fonts are baked while the window and its context open.
+  renderer_ = std::make_unique<render::Renderer>(engine_->log(), engine_->assetsDir());
+  startup_.engine = since();
+
+  if (auto e = context_.open(false, config.width, config.height, "Zorvanti"); !e.empty()) {
+    std::fprintf(stderr, "zorvanti: %s\n", e.c_str());
+    exitCode_ = kNoWindow;
+    return;
+  }
+  startup_.context = since();
+  // The window's place on the desktop, as the player left it.
+  if (config.x != DesktopConfig::kCentred && config.y != DesktopConfig::kCentred)
+    SDL_SetWindowPosition(window(), config.x, config.y);
+  if (config.fullscreen) SDL_SetWindowFullscreen(window(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+  vsync_ = context_.setVsync(true);
+  openAccelerometers();
+
+  audio_ = std::make_unique<SdlAudioOpener>();
+  if (!startFirstScene(*engine_, options)) {
+    std::fprintf(stderr, "zorvanti: the first scene could not be loaded: %s\n",
+                 engine_->scenes().lastError().c_str());
+    if (!options.scene.empty() && engine_->scenes().indexOf(options.scene) < 0) {
+      exitCode_ = 2;
+      return;
+    }
+  }
+  startup_.scene = since();
+  if (auto e = renderer_->init(); !e.empty()) {
+    std::fprintf(stderr, "zorvanti: renderer: %s\n", e.c_str());
+    exitCode_ = 1;
+    return;
+  }
+  startup_.renderer = since();
+
+  for (auto& [code, key] : config.keys) mapper_.bindKey(code, key);
+  int winW = config.width, winH = config.height;
+  SDL_GetWindowSize(window(), &winW, &winH);
+  mapper_.setWindowSize(winW, winH);
+  last_ = deadline_ = Clock::now();
+}
+
+WindowGame::~WindowGame() {
+  // The renderer's OpenGL objects go before the context does.
+  renderer_.reset();
+}
+
+const DesktopConfig& WindowGame::keptPlace() {
+  // Only while windowed, so leaving full screen goes back to the same window.
+  if (window() && !(SDL_GetWindowFlags(window()) & SDL_WINDOW_FULLSCREEN_DESKTOP)) {
+    SDL_GetWindowSize(window(), &kept_.width, &kept_.height);
+    SDL_GetWindowPosition(window(), &kept_.x, &kept_.y);
+  }
+  return kept_;
+}
+
+void WindowGame::handleEvents() {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_QUIT) running_ = false;
+    if (e.type == SDL_WINDOWEVENT) {
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+        focusPause_.focusLost(*engine_);
+      else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+        focusPause_.focusGained(*engine_);
+    }
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+      int winW = 0, winH = 0;
+      SDL_GetWindowSize(window(), &winW, &winH);
+      mapper_.setWindowSize(winW, winH);
+    }
+    if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.scancode == SDL_SCANCODE_F3)
+      renderer_->setOverlay(!renderer_->overlay());
+    if (e.type == SDL_KEYDOWN && !e.key.repeat &&
+        (e.key.keysym.scancode == SDL_SCANCODE_F11 ||
+         (e.key.keysym.scancode == SDL_SCANCODE_RETURN && (e.key.keysym.mod & KMOD_ALT)))) {
+      keptPlace();
+      kept_.fullscreen = !kept_.fullscreen;
+      SDL_SetWindowFullscreen(window(), kept_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+      continue;  // Alt+Enter is not the game's Enter
+    }
+    if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_BACKSPACE)
+      engine_->input().eraseEvent();
+    mapper_.handle(e, engine_->input());
+  }
+  mapper_.endOfEvents(engine_->input());
+}
+
+void WindowGame::followEngineRequests() {
+  if (engine_->app().quitRequested) running_ = false;
+  // Typing goes to a text field only while one has the focus (SDL starts with text input on).
+  bool wantText = engine_->ui().focusedField() != nullptr;
+  if (wantText != (SDL_IsTextInputActive() == SDL_TRUE)) {
+    if (wantText)
+      SDL_StartTextInput();
+    else
+      SDL_StopTextInput();
+  }
+  // The game asks once for the screen to stay awake; the desktop's screen saver follows the flag.
+  if (engine_->app().keepScreenAwake != screenAwake_) {
+    screenAwake_ = engine_->app().keepScreenAwake;
+    if (screenAwake_)
+      SDL_DisableScreenSaver();
+    else
+      SDL_EnableScreenSaver();
+  }
+}
+
+void WindowGame::draw() {
+  int dw = 0, dh = 0;
+  context_.drawableSize(dw, dh);
+  renderer_->render(*engine_, dw, dh, 0);
+  bool lastFrame = !running_ || (options_.frames > 0 && frame_ + 1 >= options_.frames);
+  if (lastFrame && !options_.screenshot.empty()) {
+    // The window's own last frame, read back before it is shown.
+    std::vector<uint8_t> pixels;
+    render::readPixels(0, dw, dh, pixels);
+    if (auto err = render::writePng(options_.screenshot, dw, dh, pixels); !err.empty())
+      std::fprintf(stderr, "zorvanti: screenshot: %s\n", err.c_str());
+  }
+  SDL_GL_SwapWindow(window());
+}
+
+bool WindowGame::frame() {
+  if (!running_) return false;
+  auto frameStart = Clock::now();
+  handleEvents();
+  double dt = seconds(frameStart - last_);
+  last_ = frameStart;
+  audio_->attach(*engine_);
+  engine_->frame(frame_ == 0 ? 1.0 / 60.0 : dt);
+  followEngineRequests();
+
+  // Smoothed over about half a second, so the overlay can be read.
+  double k = frame_ == 0 ? 1.0 : 0.05;
+  if (dt > 0) fpsSmoothed_ += (1.0 / dt - fpsSmoothed_) * k;
+  frameMsSmoothed_ += (dt * 1000 - frameMsSmoothed_) * k;
+  physicsMsSmoothed_ += (engine_->time().fixedStepRealSeconds * 1000 - physicsMsSmoothed_) * k;
+  renderer_->setTimings({fpsSmoothed_, frameMsSmoothed_, physicsMsSmoothed_});
+  draw();
+  if (frame_ == 0) {
+    char line[200];
+    std::snprintf(line, sizeof(line),
+                  "first frame drawn %.0f ms after start (engine by %.0f, window and OpenGL context by %.0f, "
+                  "first scene by %.0f, renderer by %.0f)",
+                  seconds(Clock::now() - processStart_) * 1000, startup_.engine, startup_.context,
+                  startup_.scene, startup_.renderer);
+    engine_->log().write("app", line);
+  }
+  ++frame_;
+  if (options_.frames > 0 && frame_ >= options_.frames) running_ = false;
+  return running_;
+}
+
+void WindowGame::pace() {
+  // Vsync does it when the display runs at the target rate; otherwise sleep to the next frame's
+  // start. The engine's fixed step keeps game time exact either way.
+  int target = engine_->app().targetFrameRate > 0 ? engine_->app().targetFrameRate : 60;
+  SDL_DisplayMode mode{};
+  int refresh = SDL_GetWindowDisplayMode(window(), &mode) == 0 ? mode.refresh_rate : 0;
+  bool vsyncPaces = vsync_ && refresh > 0 && std::abs(refresh - target) <= 1;
+  auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / target));
+  deadline_ += period;
+  auto now = Clock::now();
+  if (now > deadline_ + period) deadline_ = now;  // fell behind: don't race to catch up
+  if (!vsyncPaces) waitUntil(deadline_);
+}
+
+}  // namespace zv::app
