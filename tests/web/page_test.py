@@ -158,13 +158,27 @@ def main():
     results = {"servedBytes": served_size(site)}
     try:
         driver = browser(profile)
+        def size():
+            if results["servedBytes"] > 20 * 1000 * 1000:
+                raise Failure(f"the page downloads {results['servedBytes']} bytes, over 20 MB")
+
+        def first_frame():
+            load(driver, base)
+            results["firstFrameMs"] = driver.execute_script("return Module.zv.firstFrameMs")
+            if results["firstFrameMs"] > 3000:
+                raise Failure(f"first frame {results['firstFrameMs']:.0f} ms after the page's start, over 3 s")
+
+        def main_menu():
+            time.sleep(1.5)
+            png = driver.get_screenshot_as_png()
+            with open(os.path.join(out, "menu.png"), "wb") as f:
+                f.write(png)
+            results["menuColours"] = check_real_content(png, out)
+
         steps = [
-            ("size", lambda: results["servedBytes"] <= 20 * 1000 * 1000 or
-             (_ for _ in ()).throw(Failure(f"the page downloads {results['servedBytes']} bytes, over 20 MB"))),
-            ("page loads and draws its first frame", lambda: results.update(
-                firstFrameMs=(load(driver, base), driver.execute_script("return Module.zv.firstFrameMs"))[1])),
-            ("main menu draws", lambda: (time.sleep(1.5), open(os.path.join(out, "menu.png"), "wb").write(
-                png := driver.get_screenshot_as_png()), results.update(menuColours=check_real_content(png, out)))),
+            ("the download is at most 20 MB", size),
+            ("page loads and draws its first frame within 3 s", first_frame),
+            ("main menu draws", main_menu),
             ("parking level 1 won by its pilot", lambda: run_script(driver, base, "park1.zs", 300)),
             ("progress kept over a reload", lambda: run_script(driver, base, "after_reload.zs", 60)),
             ("drift level frame times", lambda: results.update(drift=frame_times(driver, base))),
@@ -180,9 +194,6 @@ def main():
                 print("browser console:")
                 for entry in driver.get_log("browser"):
                     print("  " + entry.get("level", "") + " " + entry.get("message", ""))
-        if results.get("firstFrameMs", 0) > 3000:
-            print(f"FAIL: first frame {results['firstFrameMs']:.0f} ms after the page's start, over 3 s")
-            failed += 1
     finally:
         if driver:
             driver.quit()
