@@ -44,6 +44,8 @@ bool shown(const GameObject& o) {
 }  // namespace
 
 Mat4 worldMatrix(const GameObject& o) {
+  // A body is drawn between its last two steps, and what rides on it with it.
+  if (o.drawnApart()) return Mat4::trs(o.drawnPosition(), o.drawnRotation(), o.lossyScale());
   Mat4 local = Mat4::trs(o.localPosition(), o.localRotation(), o.localScale());
   return o.parent() ? worldMatrix(*o.parent()) * local : local;
 }
@@ -313,7 +315,7 @@ bool SceneRenderer::draw(World& world, int vx, int vy, int vw, int vh, Batch2D& 
   // The camera.
   Mat4 camWorld = worldMatrix(*camObj);
   cameraPos_ = camWorld.transformPoint({});
-  Quat camRot = camObj->rotation();
+  Quat camRot = camObj->drawnRotation();
   float aspect = vh > 0 ? static_cast<float>(vw) / vh : 1.0f;
   Mat4 proj = camera_->orthographic
                   ? Mat4::ortho(-camera_->orthoSize * aspect, camera_->orthoSize * aspect,

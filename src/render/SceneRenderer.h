@@ -24,7 +24,8 @@ struct Material;
 
 namespace zv::render {
 
-// The world matrix of an object: its parents' transforms, then its own.
+// The matrix an object is drawn with: its parents' transforms, then its own, a body's drawn pose
+// (GameObject::drawnPosition) in place of its place.
 Mat4 worldMatrix(const GameObject& object);
 
 class SceneRenderer {

@@ -35,18 +35,18 @@ void CarCamera::start() {
 }
 
 void CarCamera::snap() {
-  GameObject* t = followed(*this);
+  const GameObject* t = followed(*this);
   if (!t) return;
-  yaw_ = t->rotation().yawDegrees();
+  yaw_ = t->drawnRotation().yawDegrees();
   Quat heading = Quat::yaw(yaw_);
-  Vec3 pos = t->position() - heading.rotate({0, 0, 1}) * distance + Vec3{0, height, 0};
+  Vec3 pos = t->drawnPosition() - heading.rotate({0, 0, 1}) * distance + Vec3{0, height, 0};
   object().setPosition(pos);
-  object().setRotation(lookAlong(t->position() + Vec3{0, lookHeight, 0} - pos));
+  object().setRotation(lookAlong(t->drawnPosition() + Vec3{0, lookHeight, 0} - pos));
   placed_ = true;
 }
 
 void CarCamera::lateUpdate() {
-  GameObject* t = followed(*this);
+  const GameObject* t = followed(*this);
   if (!t) return;
   if (!placed_) {
     snap();
@@ -55,13 +55,13 @@ void CarCamera::lateUpdate() {
   float dt = engine().time().dt();
   // Ease the heading and the position; the view always looks at the car.
   float a = 1 - std::exp(-rotationDamping * dt);
-  yaw_ = wrap(yaw_ + wrap(t->rotation().yawDegrees() - yaw_) * a);
+  yaw_ = wrap(yaw_ + wrap(t->drawnRotation().yawDegrees() - yaw_) * a);
   Quat heading = Quat::yaw(yaw_);
-  Vec3 wanted = t->position() - heading.rotate({0, 0, 1}) * distance + Vec3{0, height, 0};
+  Vec3 wanted = t->drawnPosition() - heading.rotate({0, 0, 1}) * distance + Vec3{0, height, 0};
   float b = 1 - std::exp(-positionDamping * dt);
   Vec3 pos = lerp(object().position(), wanted, b);
   object().setPosition(pos);
-  object().setRotation(lookAlong(t->position() + Vec3{0, lookHeight, 0} - pos));
+  object().setRotation(lookAlong(t->drawnPosition() + Vec3{0, lookHeight, 0} - pos));
 }
 
 }  // namespace zv

@@ -52,6 +52,10 @@ void Engine::teleport(GameObject& object, Vec3 position, Quat rotation) {
 
 void Engine::sceneChanged() {
   materials_.clear();
+  // A run's steps count from its scene's start, not from wherever the last scene left the clock.
+  time_.fixedBacklog = 0;
+  time_.fixedTime = time_.time;
+  time_.drawFraction = 0;
   for (auto& s : systems_) s->sceneChanged();
 }
 
@@ -95,12 +99,15 @@ void Engine::frame(double frameSeconds) {
   time_.inFixedStep = true;
   time_.deltaTime = Time::kFixedDelta;
   auto fixedStart = std::chrono::steady_clock::now();
-  while (time_.fixedTime + Time::kFixedDelta <= time_.time + 1e-9) {
-    time_.fixedTime += Time::kFixedDelta;
+  time_.fixedBacklog += scaled;
+  while (time_.fixedBacklog + 1e-9 >= Time::kFixedDelta) {
+    time_.fixedBacklog = std::max(0.0, time_.fixedBacklog - Time::kFixedDelta);
+    time_.fixedTime = time_.time - time_.fixedBacklog;
     ++time_.fixedStepsThisFrame;
     w.fixedUpdate();
     runSystems(kFixedStep, [](EngineSystem& s) { s.fixedStep(Time::kFixedDelta); });
   }
+  time_.drawFraction = static_cast<float>(std::clamp(time_.fixedBacklog / Time::kFixedDelta, 0.0, 1.0));
   time_.fixedStepRealSeconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - fixedStart).count();
   time_.inFixedStep = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
 
@@ -119,6 +120,30 @@ void GameObject::setPosition(Vec3 p) {
 
 void GameObject::setRotation(Quat q) {
   setLocalRotation(parent_ ? parent_->rotation().conjugate() * q : q);
+}
+
+void GameObject::setDrawnMotion(Vec3 fromPos, Quat fromRot) {
+  if (!drawn_) drawn_ = std::make_unique<DrawnMotion>();
+  *drawn_ = {fromPos, position(), fromRot, rotation()};
+}
+
+bool GameObject::drawnApart() const {
+  return drawn_ && drawn_->toPos == position() && drawn_->toRot == rotation() &&
+         !(drawn_->fromPos == drawn_->toPos && drawn_->fromRot == drawn_->toRot);
+}
+
+Vec3 GameObject::drawnPosition() const {
+  if (drawnApart()) return lerp(drawn_->fromPos, drawn_->toPos, engine().time().drawFraction);
+  if (!parent_) return position();
+  Vec3 scaled{localPosition_.x * parent_->localScale_.x, localPosition_.y * parent_->localScale_.y,
+              localPosition_.z * parent_->localScale_.z};
+  return parent_->drawnPosition() + parent_->drawnRotation().rotate(scaled);
+}
+
+Quat GameObject::drawnRotation() const {
+  if (drawnApart()) return nlerp(drawn_->fromRot, drawn_->toRot, engine().time().drawFraction);
+  if (!parent_) return rotation();
+  return (parent_->drawnRotation() * localRotation_).normalized();
 }
 
 Vec3 GameObject::transformPoint(Vec3 local) const {

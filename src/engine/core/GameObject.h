@@ -114,6 +114,20 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   void setPosition(Vec3 p);
   void setRotation(Quat q);
 
+  // Drawn pose: where the object is shown, which is not always where it is. The physics steps in
+  // fixed steps, so a body's object is drawn between the places of its last two steps, by the share
+  // of a step the frame has run past the last one (Time::drawFraction); everything else, and a body
+  // moved by hand since its step, is drawn where it is. Children are drawn with their parents.
+  // Nothing that decides the game reads it: only the renderer and what follows a car on screen.
+  Vec3 drawnPosition() const;
+  Quat drawnRotation() const;
+  // The physics' note: its last step moved this object from (fromPos, fromRot) to where it is now.
+  void setDrawnMotion(Vec3 fromPos, Quat fromRot);
+  // The object is drawn where it is (a body that sleeps, or left the physics).
+  void clearDrawnMotion() { drawn_.reset(); }
+  // Whether the object's own drawn pose is not its place (its parents aside).
+  bool drawnApart() const;
+
   // The slot a watching system gave this object (see World::noteWatchedChange), or kUnwatched. A
   // slot with kOwnChangesOnly is not told of moves with a parent (WatchedChange::Place): a watcher
   // that keeps only what the object's own place below its parent is asks for no more.
@@ -194,6 +208,11 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   mutable uint32_t worldVersion_ = 0;
   uint32_t watchSlot_ = kUnwatched;
   std::vector<std::shared_ptr<Component>> components_;
+  struct DrawnMotion {
+    Vec3 fromPos, toPos;
+    Quat fromRot, toRot;
+  };
+  std::unique_ptr<DrawnMotion> drawn_;  // only bodies' objects have one
 };
 
 // Shows or hides a referenced object; an empty reference (a scene that left the field out) is skipped.

@@ -89,6 +89,16 @@ struct Quat {
   }
 };
 
+// Between two rotations by t (0..1), along the shorter way; for steps small enough that a normalised
+// straight blend is as good as a slerp.
+inline Quat nlerp(Quat a, Quat b, float t) {
+  float d = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+  float s = d < 0 ? -1.0f : 1.0f;
+  return Quat{a.x + (s * b.x - a.x) * t, a.y + (s * b.y - a.y) * t, a.z + (s * b.z - a.z) * t,
+              a.w + (s * b.w - a.w) * t}
+      .normalized();
+}
+
 inline Vec3 Quat::toEuler() const {
   // Yaw-pitch-roll (YXZ) decomposition.
   float sinPitch = 2.0f * (w * x - y * z);

@@ -13,6 +13,12 @@ struct Time {
   double deltaTime = 0;      // game time of this frame (the fixed step inside fixedUpdate), s
   double unscaledDelta = 0;  // real frame time, clamped, s
   double fixedTime = 0;      // game time of the last fixed step, s
+  // Game time not yet stepped, s (0 up to one fixed step). A scene load empties it, so the steps of
+  // a run fall at the same points of its frames whenever it is loaded.
+  double fixedBacklog = 0;
+  // Share of a fixed step the frame has run past the last one (0..1): how far bodies are drawn from
+  // the place of their step before the last towards the last.
+  float drawFraction = 0;
   double timeScale = 1;
   double realtimeSinceStartup = 0;  // s, unscaled
   uint64_t frameCount = 0;

@@ -432,13 +432,18 @@ void PhysicsImpl::syncBody(BodyState& s) {
 
 void PhysicsImpl::writeBack() {
   for (auto& s : bodies) {
-    if (!s->inWorld || s->owner->isKinematic) continue;
+    if (!s->inWorld) continue;
     btRigidBody& b = *s->body;
-    if (b.getActivationState() == ISLAND_SLEEPING) continue;
-    btTransform t = b.getWorldTransform() * comOffset(*s->owner).inverse();
     GameObject& o = s->owner->object();
+    if (s->owner->isKinematic || b.getActivationState() == ISLAND_SLEEPING) {
+      o.clearDrawnMotion();
+      continue;
+    }
+    btTransform t = b.getWorldTransform() * comOffset(*s->owner).inverse();
     o.setPosition(fromBt(t.getOrigin()));
     o.setRotation(fromBt(t.getRotation()));
+    // Drawn from where this step found it (its last step's place, or where a hand put it since).
+    o.setDrawnMotion(s->writtenPos, s->writtenRot);
     s->writtenPos = o.position();
     s->writtenRot = o.rotation();
   }

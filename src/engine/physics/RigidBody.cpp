@@ -16,6 +16,7 @@ void RigidBody::onEnable() {
 void RigidBody::onDisable() {
   if (world_) world_->removeBody(*this);
   world_ = nullptr;
+  object().clearDrawnMotion();
 }
 
 btRigidBody* RigidBody::bulletBody() const {

@@ -46,7 +46,7 @@ void OrbitCam::orbit(Vec2 delta) {
   if (y > 360) y -= 360;
   y = std::clamp(y, yMinLimit, yMaxLimit);
   Quat rotation = Quat::euler({y, x, 0});
-  Vec3 position = rotation.rotate({0, 0, -distance}) + target->position();
+  Vec3 position = rotation.rotate({0, 0, -distance}) + target->drawnPosition();
   object().setRotation(rotation);
   object().setPosition(position);
 }

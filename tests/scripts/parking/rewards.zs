@@ -9,7 +9,7 @@ load park
 wait 4.5
 place @Player(Drift) at @Slot
 wait 2.9
-frames 7
+frames 6
 expect hidden @CanvasFinish
 expect pref paras == 10000
 frames 1

@@ -5,7 +5,7 @@ load park
 wait 4.5
 place @Player(Drift) at @Slot
 wait 2.9
-frames 8
+frames 7
 expect active @CanvasFinish
 expect text @CanvasFinish/Box/Money == "99000"
 frames 250

@@ -2,7 +2,8 @@
 # same step only the bust happens.
 pref paras = 700
 load police
-wait 1
+# A little over the ad network's 1 s, so the interstitial asked for at the end has loaded.
+wait 1.1
 expect field PoliceManager.health == 100
 set PoliceManager.health = 0
 frames 2
