@@ -4,6 +4,7 @@
 #include "game/ingame/ControlsHint.h"
 #include "game/ingame/EngineSound.h"
 #include "game/ingame/GameStart.h"
+#include "game/ingame/MiniMap.h"
 #include "game/ingame/OrbitCam.h"
 #include "game/ingame/StartCount.h"
 #include "game/ingame/pause.h"
@@ -19,6 +20,7 @@ void registerIngameClasses(Registry& registry) {
   registry.add<ObjeTakip>("ObjeTakip");
   registry.add<EngineSound>("EngineSound");
   registry.add<ControlsHint>("ControlsHint");
+  registry.add<MiniMap>("MiniMap");
 }
 
 }  // namespace zv::game

@@ -64,6 +64,7 @@ void Speedometer::buildArc() {
     rect->w = kSegmentW;
     rect->h = kSegmentH;
     auto* image = seg.addComponent<Image>();
+    image->texture = "white";  // a textured image turns; a plain one would not
     image->rotation = angle;
     image->color = kOff;
     segments_.push_back(image);
