@@ -21,7 +21,7 @@ const char* usage() {
          "  --save PATH               progress file (default $XDG_DATA_HOME/zorvanti/progress.db)\n"
          "  --fresh-save              start from an empty progress file\n"
          "  --fps N                   headless frame rate (default 60)\n"
-         "  --seed N                  random seed\n"
+         "  --seed N                  random seed (default: 12345 headless, the clock in a window)\n"
          "  --set NAME=VALUE          a setting (see assets/settings.json); may be repeated\n"
          "  --screenshot FILE.png     save a picture of the last frame\n"
          "  --scene NAME              start in that scene\n"
@@ -64,6 +64,7 @@ std::string parseOptions(int argc, char** argv, Options& out) {
     } else if (a == "--seed") {
       if (!value(v) || !toInt(v.c_str(), 0, 4294967295LL, n)) return "--seed needs a whole number";
       out.seed = static_cast<uint32_t>(n);
+      out.seedGiven = true;
     } else if (a == "--set") {
       if (!value(v)) return "--set needs NAME=VALUE";
       size_t eq = v.find('=');

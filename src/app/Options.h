@@ -12,7 +12,8 @@ struct Options {
   std::string save;        // progress file; empty: the default place
   bool freshSave = false;  // start from an empty progress file (tests)
   int fps = 60;            // headless frame rate
-  uint32_t seed = 12345;
+  uint32_t seed = 12345;   // headless runs, and any run given --seed
+  bool seedGiven = false;  // --seed was on the command line (a window run otherwise seeds from the clock)
   std::vector<std::pair<std::string, std::string>> settings;
   std::string screenshot;
   std::string scene;   // start in this scene instead of the first of the list

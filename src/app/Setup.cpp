@@ -102,6 +102,16 @@ std::string checkOptions(const Options& options) {
   return {};
 }
 
+uint32_t runSeed(const Options& options, uint64_t clockTicks) {
+  if (options.headless || options.seedGiven) return options.seed;
+  // splitmix64's finaliser: launches a few ticks apart get unrelated seeds.
+  uint64_t z = clockTicks + 0x9e3779b97f4a7c15ull;
+  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+  z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+  z ^= z >> 31;
+  return static_cast<uint32_t>(z ^ (z >> 32));
+}
+
 std::unique_ptr<Engine> makeEngine(const Options& options, std::unique_ptr<ProgressStore> store,
                                    const StoreKeeper& keep) {
   std::string assets = assetsDir(options);

@@ -28,6 +28,11 @@ void registerAllClasses(Registry& registry);
 // Every engine system (physics, audio, ads, ...), in frame order.
 void addAllSystems(Engine& engine);
 
+// The random seed of a run. Headless runs and runs given --seed keep the options' seed, so they
+// repeat exactly; a window run without --seed mixes the clock reading `clockTicks` into one, so that
+// each launch draws its own chases and damage rolls.
+uint32_t runSeed(const Options& options, uint64_t clockTicks);
+
 // Makes the engine with the progress store of the options (or the given one), loads settings and
 // the scene list. Does not load a scene.
 // `keep` wraps the progress file's store where a front end keeps the file on (a browser page copies

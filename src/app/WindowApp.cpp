@@ -19,7 +19,8 @@ int runWindow(const Options& options, std::chrono::steady_clock::time_point proc
   if (!configMessage.empty()) std::fprintf(stderr, "zorvanti: %s\n", configMessage.c_str());
   if (options.sizeGiven) config.width = options.width, config.height = options.height;
 
-  WindowGame game(options, makeEngine(windowOptions(options, config)), config, processStart);
+  const Options run = windowOptions(options, config);
+  WindowGame game(run, makeEngine(run), config, processStart);
   if (!game.ok()) return game.exitCode();
   while (game.frame()) game.pace();
   if (auto e = saveDesktopConfig(configPath, game.keptPlace()); !e.empty())

@@ -1,7 +1,9 @@
 #include "app/WindowGame.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -46,6 +48,8 @@ Options windowOptions(const Options& options, const DesktopConfig& config) {
   if (!urlSet) out.settings.emplace_back("url.open", "true");
   // The player's own choice of language, kept in the desktop file, comes before the assets' default.
   if (!languageSet && !config.language.empty()) out.settings.emplace_back("language", config.language);
+  out.seed =
+      runSeed(options, static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
   return out;
 }
 
@@ -57,6 +61,8 @@ WindowGame::WindowGame(const Options& options, std::unique_ptr<Engine> engine, c
   engine_->log().setEcho(options.verbose);
   if (auto e = engine_->log().openFile(defaultLogPath()); !e.empty())
     std::fprintf(stderr, "zorvanti: no log file: %s\n", e.c_str());
+  // With the seed in the log, a run seen in a bug report can be played again with --seed.
+  engine_->log().write("seed", std::to_string(options.seed));
   // Made before the window, so that its fonts are baked while the window and its context open.
   renderer_ = std::make_unique<render::Renderer>(engine_->log(), engine_->assetsDir());
   startup_.engine = since();

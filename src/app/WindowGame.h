@@ -22,8 +22,9 @@ namespace zv::app {
 class WindowGame {
  public:
   using Clock = std::chrono::steady_clock;
-  // `engine` is made by makeEngine with the window's settings (see windowOptions). Opens the window,
-  // the sound output and the first scene; ok() says whether the game can run, else exitCode() why not.
+  // `engine` is made by makeEngine with the window's options (see windowOptions), which `options` are. Opens
+  // the window, the sound output and the first scene; ok() says whether the game can run, else exitCode() why
+  // not.
   WindowGame(const Options& options, std::unique_ptr<Engine> engine, const DesktopConfig& config,
              Clock::time_point processStart);
   ~WindowGame();
@@ -71,7 +72,8 @@ class WindowGame {
 };
 
 // The options a player's window runs with: links open in the browser (headless runs only record
-// them) and the desktop file's language, unless --set says otherwise.
+// them) and the desktop file's language, unless --set says otherwise; the seed from the clock unless
+// --seed gives one (see runSeed). The window logs the seed it runs with.
 Options windowOptions(const Options& options, const DesktopConfig& config);
 
 }  // namespace zv::app

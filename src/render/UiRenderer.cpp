@@ -76,15 +76,15 @@ void UiRenderer::draw(World& world, const Letterbox& box, int windowW, int windo
   batch.begin(shader, Mat4::ortho(0, static_cast<float>(windowW), static_cast<float>(windowH), 0, -1, 1));
   setClip(all, batch);
   for (const GameObject* c : canvases_) drawObject(*c, Color::white(), all, batch);
-  if (const Button* f = world.engine().ui().focus().ringed()) drawFocus(*f, all, batch);
+  if (const GameObject* f = world.engine().ui().focus().ringedObject()) drawFocus(*f, all, batch);
   batch.flush();
   gl::Disable(GL_SCISSOR_TEST);
   gl::Disable(GL_BLEND);
 }
 
-void UiRenderer::drawFocus(const Button& focused, Clip all, Batch2D& batch) {
+void UiRenderer::drawFocus(const GameObject& focused, Clip all, Batch2D& batch) {
   setClip(all, batch);
-  Rect r = toWindow(screenRect(focused.object()));
+  Rect r = toWindow(screenRect(focused));
   // A bright ring with a dark rim reads on light and dark buttons alike.
   float gap = 7 * box_.scale, t = std::max(2.0f, 7 * box_.scale), rim = std::max(1.0f, 3 * box_.scale);
   auto frame = [&](Rect q, float w, Color c) {

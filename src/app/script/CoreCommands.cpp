@@ -401,23 +401,23 @@ void ScriptRunner::registerCoreChecks() {
   };
   addCheck("usable", usableCheck(true));
   addCheck("unusable", usableCheck(false));
-  // The keyboard focus ring: around this button, or `none` shown.
+  // The keyboard focus ring: around this button, colour picker or text field, or `none` shown.
   addCheck("focus", [](ScriptRunner& r, const Words& w, std::string& got, std::string& error) {
     if (w.size() != 1) {
-      error = "focus check needs a button or none";
+      error = "focus check needs a button, picker or field, or none";
       return false;
     }
-    const Button* ringed = r.engine().ui().focus().ringed();
-    got = ringed ? ringed->object().path() : "none";
+    const GameObject* ringed = r.engine().ui().focus().ringedObject();
+    got = ringed ? ringed->path() : "none";
     if (w[0] == "none") return !ringed;
     Target t;
     if (!resolveForCheck(r, w[0], t, error)) return false;
-    Button* b = buttonOf(t);
-    if (!b) {
-      error = "\"" + w[0] + "\" is not a button";
+    const GameObject* o = t.component ? &t.component->object() : t.object;
+    if (!o) {
+      error = "\"" + w[0] + "\" is not an object";
       return false;
     }
-    return b == ringed;
+    return o == ringed;
   });
   addCheck("log", [](ScriptRunner& r, const Words& w, std::string& got, std::string& error) {
     if (w.size() != 1) {

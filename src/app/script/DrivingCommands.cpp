@@ -3,14 +3,19 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "game/tuning/CarSelect.h"
 #include "vehicle/CarController.h"
 #include "vehicle/VehicleSettings.h"
 
 namespace zv::app {
 
 namespace {
-// The player's car, as the car package finds it.
+// The car the player sees, as the game finds it: in a scene's first frame the car package's own
+// lookup would give car 1, which the car selector is about to hide. A scene without the game's player
+// car (the sandbox) has the car package's.
 CarController* playerCar(Engine& e) {
+  if (GameObject* car = game::playerCar(e.world()))
+    if (auto* controller = car->getComponent<CarController>()) return controller;
   auto* settings = e.system<VehicleSettings>();
   return settings ? settings->playerCar() : nullptr;
 }

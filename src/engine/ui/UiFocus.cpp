@@ -105,36 +105,51 @@ int UiFocus::first(const std::vector<Rect>& rects, const std::vector<int>& ranks
   return best;
 }
 
-Button* UiFocus::ringed() const {
+const GameObject* UiFocus::ringedObject() const {
   if (!shown_) return nullptr;
-  Button* b = focus_.get();
-  return b && b->enabled() && b->object().activeInHierarchy() ? b : nullptr;
+  Component* c = focus_.get();
+  return c && c->enabled() && c->object().activeInHierarchy() ? &c->object() : nullptr;
+}
+
+Button* UiFocus::ringed() const {
+  return ringedObject() ? dynamic_cast<Button*>(focus_.get()) : nullptr;
+}
+
+void UiFocus::addStop(Ref<Component> stop, Rect r, int rank) {
+  stops_.push_back(std::move(stop));
+  rects_.push_back(r);
+  ranks_.push_back(rank);
 }
 
 void UiFocus::visit(const GameObject& o, bool reachable) {
   if (!o.activeSelf() || o.removalPending()) return;
   Rect r = screenRect(o);
   if (covers(o, r)) {
-    buttons_.clear();
+    stops_.clear();
     rects_.clear();
     ranks_.clear();
     playKeys_ = false;
   }
-  if (auto* b = o.getComponent<Button>(); b && b->enabled() && b->usable) {
-    if (b->onClick.empty()) {
-      // A full-screen button without bindings is a dialog's shield against touches, not a control.
-      if (!fullScreen(r)) playKeys_ = true;
-    } else if (reachable) {
-      buttons_.push_back(o.getRef<Button>());
-      rects_.push_back(r);
-      ranks_.push_back(b->first ? 0 : b->back ? 2 : 1);
+  if (auto* b = o.getComponent<Button>()) {
+    if (b->enabled() && b->usable) {
+      if (b->onClick.empty()) {
+        // A full-screen button without bindings is a dialog's shield against touches, not a control.
+        if (!fullScreen(r)) playKeys_ = true;
+      } else if (reachable) {
+        addStop(o.getRef<Button>(), r, b->first ? 0 : b->back ? 2 : 1);
+      }
     }
+  } else if (reachable) {
+    if (auto* cp = o.getComponent<ColorPicker>(); cp && cp->enabled() && cp->usable)
+      addStop(o.getRef<ColorPicker>(), r, 1);
+    else if (auto* f = o.getComponent<InputField>(); f && f->enabled())
+      addStop(o.getRef<InputField>(), r, 1);
   }
   for (const GameObject* c : o.children()) visit(*c, reachable);
 }
 
 void UiFocus::collect(World& world, bool blocked, int keepOrder) {
-  buttons_.clear();
+  stops_.clear();
   rects_.clear();
   ranks_.clear();
   playKeys_ = false;
@@ -142,17 +157,17 @@ void UiFocus::collect(World& world, bool blocked, int keepOrder) {
   for (const GameObject* c : canvases_) visit(*c, !blocked || canvasSortOrder(*c) >= keepOrder);
 }
 
-int UiFocus::indexOf(const Button* b) const {
-  if (!b) return -1;
-  for (size_t i = 0; i < buttons_.size(); ++i)
-    if (buttons_[i].get() == b) return static_cast<int>(i);
+int UiFocus::indexOf(const Component* c) const {
+  if (!c) return -1;
+  for (size_t i = 0; i < stops_.size(); ++i)
+    if (stops_[i].get() == c) return static_cast<int>(i);
   return -1;
 }
 
 void UiFocus::focusOn(int index) {
   if (index < 0) return;
   size_t i = static_cast<size_t>(index);
-  focus_ = buttons_[i];
+  focus_ = stops_[i];
   // A button in a scrolled list comes into view.
   Rect br = rects_[i];
   for (GameObject* p = focus_->object().parent(); p; p = p->parent()) {
@@ -174,6 +189,50 @@ void UiFocus::focusOn(int index) {
   }
 }
 
+bool UiFocus::movePicker(FocusMove move) {
+  auto* cp = dynamic_cast<ColorPicker*>(focus_.get());
+  if (!cp) return false;
+  // On the grid of steps, so that a cursor a finger left between two steps still lands on one.
+  auto stepped = [](float at, float step, int by) {
+    return clampTo(std::round(at / step) * step + static_cast<float>(by) * step, 0.0f, 1.0f);
+  };
+  float hue = cp->hue, shade = cp->shade;
+  switch (move) {
+    case FocusMove::Left:
+      hue = stepped(hue, kHueStep, -1);
+      break;
+    case FocusMove::Right:
+      hue = stepped(hue, kHueStep, 1);
+      break;
+    case FocusMove::Up:
+      shade = stepped(shade, kShadeStep, -1);
+      break;
+    case FocusMove::Down:
+      shade = stepped(shade, kShadeStep, 1);
+      break;
+  }
+  constexpr float kSame = 1e-4f;
+  if (std::fabs(hue - cp->hue) < kSame && std::fabs(shade - cp->shade) < kSame) return false;  // at the edge
+  cp->pick(hue, shade);
+  return true;
+}
+
+bool UiFocus::stopTyping(bool enter, bool back, const FocusMove* move) {
+  for (const Ref<Component>& stop : stops_) {
+    auto* field = dynamic_cast<InputField*>(stop.get());
+    if (!field || !field->focused) continue;
+    if (!enter && !back && !move) return false;
+    field->focused = false;
+    focus_ = stop;
+    // An arrow on a shown ring goes on to move it; otherwise the key only ends the typing, and the
+    // ring shows on the field.
+    if (move && shown_) return false;
+    shown_ = true;
+    return true;
+  }
+  return false;
+}
+
 void UiFocus::process(World& world, const Input& input, bool blocked, int keepOrder) {
   constexpr std::array<std::pair<Key, FocusMove>, 4> kArrows = {{{Key::Up, FocusMove::Up},
                                                                  {Key::Down, FocusMove::Down},
@@ -187,14 +246,15 @@ void UiFocus::process(World& world, const Input& input, bool blocked, int keepOr
   if (!shown_ && !move && !enter && !back) return;
 
   collect(world, blocked, keepOrder);
-  if (playKeys_ || buttons_.empty()) {
+  if (playKeys_ || stops_.empty()) {
     shown_ = false;
     return;
   }
+  if (stopTyping(enter, back, move)) return;
   if (back) {
-    for (size_t i = buttons_.size(); i-- > 0;)
-      if (buttons_[i]->back) {
-        buttons_[i]->click();
+    for (size_t i = stops_.size(); i-- > 0;)
+      if (auto* b = dynamic_cast<Button*>(stops_[i].get()); b && b->back) {
+        b->click();
         return;
       }
   }
@@ -207,8 +267,12 @@ void UiFocus::process(World& world, const Input& input, bool blocked, int keepOr
     }
     return;
   }
-  if (move) focusOn(pick(rects_, at, *move));
-  if (enter) focus_->click();
+  if (move && !movePicker(*move)) focusOn(pick(rects_, at, *move));
+  if (!enter) return;
+  if (auto* b = dynamic_cast<Button*>(focus_.get()))
+    b->click();
+  else if (auto* field = dynamic_cast<InputField*>(focus_.get()))
+    field->focused = true;  // the UI takes it up as the field that types
 }
 
 }  // namespace zv

@@ -12,11 +12,10 @@ void RewardedOffer::start() {
   });
 }
 
-// Asked of the live controller even before this offer has taken it: in its first second the button
-// is usable when a video is ready, but the press does nothing yet.
+// Only through the controller this offer has taken: in its first second a press does nothing, so the
+// button must not look as if it would.
 bool RewardedOffer::videoReady() const {
-  const reklamkontrol* live = reklam ? reklam.get() : controller_.get(world());
-  return live && live->rewardedAd && live->rewardedAd->isLoaded();
+  return reklam && reklam->rewardedAd && reklam->rewardedAd->isLoaded();
 }
 
 bool RewardedOffer::attached() const {

@@ -5,12 +5,12 @@
 // network reports while it is attached, and goes when the offer goes (its object or its scene).
 //
 // The controller is found 1 s after the offer starts; until then a press does nothing. The button
-// on the offer's object is usable exactly while a rewarded video is ready to show, and while none is
-// ready or on its way the offer asks for one now and then, so a panel shown after an earlier video
-// (or a failed load) gets its offer back.
+// on the offer's object is usable exactly while the offer has its controller and a rewarded video is
+// ready to show (so it shows unusable through that first second), and while none is ready or on its
+// way the offer asks for one now and then, so a panel shown after an earlier video (or a failed
+// load) gets its offer back.
 #include <memory>
 
-#include "engine/core/CachedFind.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Registry.h"
@@ -34,7 +34,7 @@ class RewardedOffer : public Component {
   // Applies the reward; the ad network calls it through the attached callback.
   virtual void HandleUserEarnedReward() = 0;
 
-  // True while the controller has a rewarded video ready to show.
+  // True once this offer has found the controller and while that has a rewarded video ready to show.
   bool videoReady() const;
 
  protected:
@@ -55,7 +55,6 @@ class RewardedOffer : public Component {
 
   RewardHook hook_;
   double nextRefill_ = 0;                         // game time, s
-  mutable CachedFind<reklamkontrol> controller_;  // until `reklam` is taken, a second after start
 };
 
 template <typename T>

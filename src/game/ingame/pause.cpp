@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
+#include "game/ingame/RunMoments.h"
 #include "vehicle/CarController.h"
 #include "vehicle/VehicleSettings.h"
 #include "vehicle/controls/DrivingControls.h"
@@ -26,7 +27,12 @@ void pause::start() {
 }
 
 void pause::update() {
-  if (engine().input().key(Key::Escape)) openPausePanel();
+  if (!engine().input().key(Key::Escape)) return;
+  // Not over the countdown or a finished run: resuming would bring the driving controls back before
+  // the hand-over or over the result. There the key presses the panel's garage button, marked as its
+  // back button, if it has one, and does nothing else.
+  if (startCountdownRunning(world()) || runResultShown(world())) return;
+  openPausePanel();
 }
 
 // Shown while the player drives: not behind the panels, the countdown or a finished run.

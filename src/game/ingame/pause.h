@@ -4,7 +4,9 @@
 // clocks, physics and timers run on behind the panels.
 //
 // The back key (escape) opens the pause panel like the pause button does, but without the banner;
-// it is tested held, not pressed, so its click starts again on every frame the key stays down.
+// it is tested held, not pressed, so its click starts again on every frame the key stays down. It
+// opens nothing while the start countdown runs or once the run has ended: over the result and lost
+// panels the key belongs to their garage button (marked `back`, which the keyboard focus presses).
 //
 // `ControlsCanvas` is the object carrying DrivingControls. Left unset in the scene, it is found as
 // the menu starts (shown or hidden: the start countdown may already have hidden it), so the one

@@ -56,6 +56,7 @@ inline constexpr std::string_view kRateok = "rateok";
 inline constexpr std::string_view kMoregameok = "moregameok";
 inline constexpr std::string_view kInstapara = "instapara";
 inline constexpr std::string_view kYoutubepara = "youtubepara";
+inline constexpr std::string_view kGiftok = "giftok";  // 1 once the garage's gift has paid
 
 // The controls hint of a mode's first level: 1 once it was shown (see ControlsHint).
 inline constexpr std::string_view kHintpark = "hintpark";

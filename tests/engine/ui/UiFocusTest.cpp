@@ -203,6 +203,75 @@ TEST(UiFocusMenu, ARingedButtonInAScrolledListComesIntoView) {
   EXPECT_FLOAT_EQ(view.scrollY, 0);
 }
 
+// A paint and plate screen without a mouse: a colour picker with a button to its right, a text
+// field above a save button, and a back button.
+TEST(UiFocusMenu, APickerAndATextFieldTakeTheRing) {
+  Menu m;
+  ASSERT_TRUE(m.t.scene(R"({"name": "paint", "objects": [
+    {"name": "Counter", "components": [{"class": "Presses"}]},
+    {"name": "Canvas", "components": [{"class": "Canvas"}], "children": [
+      {"name": "Field", "rect": [100, 50, 600, 100], "components": [{"class": "InputField", "characterLimit": 4},
+                                                                  {"class": "Text", "text": ""}]},
+      {"name": "Picker", "rect": [100, 300, 300, 300], "components": [{"class": "ColorPicker"}]},
+      {"name": "Save", "rect": [500, 400, 200, 100], "components": [{"class": "Button", "onClick": ["Counter.ok"]}]},
+      {"name": "Back", "rect": [1700, 20, 150, 80],
+       "components": [{"class": "Button", "back": true, "onClick": ["Counter.back"]}]}]}]})"));
+  m.t.frames(1);
+  auto& picker = *m.t.find("Canvas/Picker")->getComponent<ColorPicker>();
+  auto& field = *m.t.find("Canvas/Field")->getComponent<InputField>();
+  auto text = [&] { return m.t.find("Canvas/Field")->getComponent<Text>()->text; };
+
+  m.press(Key::Down);
+  EXPECT_EQ(m.ringed(), "none") << "the ring starts on the field, which is no button";
+  ASSERT_NE(m.t.engine.ui().focus().ringedObject(), nullptr);
+  EXPECT_EQ(m.t.engine.ui().focus().ringedObject()->name(), "Field");
+  // Enter types; the keys go into the field, and Escape ends the typing instead of going back.
+  m.press(Key::Enter);
+  EXPECT_TRUE(field.focused);
+  m.t.engine.input().textEvent("AB12CD");
+  m.t.frames(1);
+  EXPECT_EQ(text(), "AB12") << "the field's own limit holds";
+  m.press(Key::Escape);
+  EXPECT_FALSE(field.focused);
+  EXPECT_EQ(m.count().back, 0);
+  EXPECT_EQ(m.t.engine.ui().focusedField(), nullptr);
+
+  // Down to the picker: the arrows move its cursor and paint; at an edge they move the ring on.
+  m.press(Key::Down);
+  EXPECT_EQ(m.t.engine.ui().focus().ringedObject()->name(), "Picker");
+  struct Step {
+    Key key;
+    float hue, shade;
+    const char* ringOn;
+  } steps[] = {
+      {Key::Down, 0, UiFocus::kShadeStep, "Picker"},
+      {Key::Right, UiFocus::kHueStep, UiFocus::kShadeStep, "Picker"},
+      {Key::Up, UiFocus::kHueStep, 0, "Picker"},
+      {Key::Up, UiFocus::kHueStep, 0, "Field"},  // at the top edge: on to the field above
+  };
+  for (const Step& st : steps) {
+    m.press(st.key);
+    EXPECT_NEAR(picker.hue, st.hue, 1e-5f);
+    EXPECT_NEAR(picker.shade, st.shade, 1e-5f);
+    EXPECT_EQ(m.t.engine.ui().focus().ringedObject()->name(), std::string(st.ringOn));
+  }
+  EXPECT_TRUE(picker.color == ColorPicker::colorAt(UiFocus::kHueStep, 0)) << "painted as a finger would";
+  picker.pick(1, 0.5f);
+  m.press(Key::Down);
+  m.press(Key::Right);
+  EXPECT_EQ(m.ringed(), "Save") << "hue at its right edge: on to the button";
+  EXPECT_NEAR(picker.hue, 1, 1e-5f);
+  m.press(Key::Enter);
+  EXPECT_EQ(m.count().ok, 1);
+  // Typing again, an arrow ends it and moves on.
+  m.press(Key::Up);
+  m.press(Key::Enter);
+  ASSERT_TRUE(field.focused);
+  m.press(Key::Down);
+  EXPECT_FALSE(field.focused);
+  EXPECT_EQ(m.t.engine.ui().focus().ringedObject()->name(), "Picker");
+}
+
 TEST(InputKeySources, AKeyHeldOnKeyboardAndPadIsLetGoWhenBothLetGo) {
   Input in;
   in.keyEvent(Key::Enter, true);

@@ -21,15 +21,19 @@ ads finish
 frames 2
 expect pref paras == 10100
 
-# The gift: 5000 at once, and its panel opens in place of the button; closing the panel brings the
-# button back.
+# The gift: 5000 at once, and its panel opens in place of the button. It pays once in the life of
+# the save: closing the panel leaves the button away, and a press that still reaches it pays nothing.
 tap @GarageOffers/Offers/GiftButton
 expect pref paras == 15100
+expect pref giftok == 1
 expect active giftbt.giftcanvas
 expect hidden @GarageOffers/Offers/GiftButton
 tap @GarageOffers/GiftPanel/Box/Ok
 expect hidden giftbt.giftcanvas
-expect active @GarageOffers/Offers/GiftButton
+expect hidden @GarageOffers/Offers/GiftButton
+call giftbt.bastı
+expect pref paras == 15100
+expect hidden giftbt.giftcanvas
 call WatchParaVer.Paraverdi
 expect pref paras == 20100
 
@@ -55,3 +59,11 @@ tap @CanvasFinish/Box/Double
 ads finish
 frames 2
 expect pref paras == 23100
+
+# Back in the garage (as after a restart, which reads the same key): the gift stays away.
+load Garage
+frames 2
+touch 960 540
+frames 1
+expect active @GarageOffers/Offers
+expect hidden @GarageOffers/Offers/GiftButton
