@@ -11,10 +11,11 @@ namespace zv::app {
 
 namespace {
 // The car the player sees, as the game finds it: in a scene's first frame the car package's own
-// lookup would give car 1, which the car selector is about to hide. A scene without the game's player
-// car (the sandbox) has the car package's.
+// lookup would give car 1, which the car selector is about to hide (its holder is still shown, the
+// selected car's not yet). When the car itself was put away (the free drift's challenge car drives
+// in its place), and in a scene without it (the sandbox), the car package's tagged player car.
 CarController* playerCar(Engine& e) {
-  if (GameObject* car = game::playerCar(e.world()))
+  if (GameObject* car = game::playerCar(e.world()); car && car->activeSelf())
     if (auto* controller = car->getComponent<CarController>()) return controller;
   auto* settings = e.system<VehicleSettings>();
   return settings ? settings->playerCar() : nullptr;

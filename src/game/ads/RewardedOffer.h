@@ -54,7 +54,7 @@ class RewardedOffer : public Component {
   void refill();
 
   RewardHook hook_;
-  double nextRefill_ = 0;                         // game time, s
+  double nextRefill_ = 0;  // game time, s
 };
 
 template <typename T>

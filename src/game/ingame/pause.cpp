@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
-#include "game/ingame/RunMoments.h"
+#include "game/modes/common/RunCore.h"
 #include "vehicle/CarController.h"
 #include "vehicle/VehicleSettings.h"
 #include "vehicle/controls/DrivingControls.h"
@@ -31,7 +31,7 @@ void pause::update() {
   // Not over the countdown or a finished run: resuming would bring the driving controls back before
   // the hand-over or over the result. There the key presses the panel's garage button, marked as its
   // back button, if it has one, and does nothing else.
-  if (startCountdownRunning(world()) || runResultShown(world())) return;
+  if (!runDriving(world())) return;
   openPausePanel();
 }
 

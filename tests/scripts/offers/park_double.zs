@@ -9,10 +9,11 @@ place @Player(Drift) at @Slot
 wait 3.2
 expect active @CanvasFinish
 expect pref paras == 11500
-# The offer finds the controller a second after the panel shows; until then a press does nothing.
+# The offer finds the controller a second after the panel shows; until then a press does nothing,
+# and the button shows it.
 frames 1
-expect usable @CanvasFinish/Box/Double
-tap @CanvasFinish/Box/Double
+expect unusable @CanvasFinish/Box/Double
+call @CanvasFinish/Box/Double:watchadparkfinish.WatchAd
 expect no ad rewarded
 expect field watchadparkfinish.attached == false
 wait 1.1

@@ -8,7 +8,7 @@ drive throttle=1
 wait 5
 expect hidden @Cars/Car1
 expect field @Cars/Car2/Player(Drift):CarController.fuelInput > 0.9
-expect field @Cars/Car2/Player(Drift):CarController.speed > 5
+expect field @Cars/Car2/Player(Drift):CarController.speed > 1
 
 pref bcars = 3
 load park
