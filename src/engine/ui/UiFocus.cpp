@@ -196,21 +196,10 @@ bool UiFocus::movePicker(FocusMove move) {
   auto stepped = [](float at, float step, int by) {
     return clampTo(std::round(at / step) * step + static_cast<float>(by) * step, 0.0f, 1.0f);
   };
-  float hue = cp->hue, shade = cp->shade;
-  switch (move) {
-    case FocusMove::Left:
-      hue = stepped(hue, kHueStep, -1);
-      break;
-    case FocusMove::Right:
-      hue = stepped(hue, kHueStep, 1);
-      break;
-    case FocusMove::Up:
-      shade = stepped(shade, kShadeStep, -1);
-      break;
-    case FocusMove::Down:
-      shade = stepped(shade, kShadeStep, 1);
-      break;
-  }
+  const bool across = move == FocusMove::Left || move == FocusMove::Right;
+  const int by = move == FocusMove::Left || move == FocusMove::Up ? -1 : 1;
+  const float hue = across ? stepped(cp->hue, kHueStep, by) : cp->hue;
+  const float shade = across ? cp->shade : stepped(cp->shade, kShadeStep, by);
   constexpr float kSame = 1e-4f;
   if (std::fabs(hue - cp->hue) < kSame && std::fabs(shade - cp->shade) < kSame) return false;  // at the edge
   cp->pick(hue, shade);
