@@ -22,9 +22,9 @@ namespace zv::app {
 class WindowGame {
  public:
   using Clock = std::chrono::steady_clock;
-  // `engine` is made by makeEngine with the window's options (see windowOptions), which `options` are. Opens
-  // the window, the sound output and the first scene; ok() says whether the game can run, else exitCode() why
-  // not.
+  // `options` are the window's (see windowOptions) and `engine` is made by makeEngine with them. Opens
+  // the window, the sound output and the first scene; ok() says whether the game can run, else
+  // exitCode() why not.
   WindowGame(const Options& options, std::unique_ptr<Engine> engine, const DesktopConfig& config,
              Clock::time_point processStart);
   ~WindowGame();
