@@ -6,7 +6,7 @@
 //   static void describe(ClassBuilder<Menu>& b) {
 //     b.field("money", &Menu::money);
 //     b.op("Parking", &Menu::Parking);
-//     for (int n = 1; n <= keys::kLevelCount; ++n)
+//     for (int n = 1; n <= keys::kParkLevelCount; ++n)
 //       b.op("level" + std::to_string(n) + "ac", [n](Menu& m) { m.levelAc(n); });
 //   }
 // and is added with registry.add<Menu>("Menu"). Fields and operations of a base class are declared

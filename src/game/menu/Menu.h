@@ -62,7 +62,7 @@ class Menu : public Component {
   // ---- Level grids (entry 0 is level 1) ------------------------------------------------------------
   std::vector<Ref<Button>> ParkLevels, drLevels;
   std::vector<Ref<GameObject>> ParkPerfects;
-  std::array<Ref<Text>, keys::kLevelCount> drpoint;  // score labels, fields "drpoint1" … "drpoint18"
+  std::array<Ref<Text>, keys::kDriftLevelCount> drpoint;  // score labels, fields "drpoint1" … "drpoint18"
 
   // ---- Garage views the way back shows and hides ---------------------------------------------------
   Ref<GameObject> maincam, tunecam, wheelcam, spoilercam, ktustcam, platecam, egzozcam;

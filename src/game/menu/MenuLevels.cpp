@@ -69,11 +69,12 @@ void Menu::describeLevels(ClassBuilder<Menu>& b) {
   b.field("ParkPerfects", &Menu::ParkPerfects);
   b.field("Driftnumbers", &Menu::Driftnumbers);
   b.field("Driftfrees", &Menu::Driftfrees);
-  for (int n = 1; n <= keys::kLevelCount; ++n) {
+  for (int n = 1; n <= keys::kParkLevelCount; ++n)
+    b.op("level" + std::to_string(n) + "ac", [n](Menu& m) { m.levelAc(n); });
+  for (int n = 1; n <= keys::kDriftLevelCount; ++n) {
     std::string number = std::to_string(n);
     b.fieldAt("drpoint" + number,
               [n](Menu& m) -> Ref<Text>& { return m.drpoint[static_cast<size_t>(n - 1)]; });
-    b.op("level" + number + "ac", [n](Menu& m) { m.levelAc(n); });
     b.op("drlevel" + number + "ac", [n](Menu& m) { m.drlevelAc(n); });
   }
   b.op("drlevelfreeac1", &Menu::drlevelfreeac1);

@@ -48,12 +48,12 @@ void Menu::start() {
   if (store.readInt(keys::kBcars) == 0) store.writeInt(keys::kBcars, 1);
   setupLocks();
   // A level finished with a score of 0 shows no label, the same as one never finished.
-  for (int n = 1; n <= keys::kLevelCount; ++n)
+  for (int n = 1; n <= keys::kDriftLevelCount; ++n)
     if (store.readInt(keys::driftScore(n)) == 0 && drpoint[n - 1]) drpoint[n - 1]->text.clear();
 }
 
 void Menu::setDriftScoreLabels() {
-  for (int n = 1; n <= keys::kLevelCount; ++n)
+  for (int n = 1; n <= keys::kDriftLevelCount; ++n)
     if (Text* label = drpoint[n - 1].get())
       label->text = "Score: " + std::to_string(engine().store().readInt(keys::driftScore(n)));
 }

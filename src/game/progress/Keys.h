@@ -62,7 +62,8 @@ inline constexpr std::string_view kGiftok = "giftok";  // 1 once the garage's gi
 inline constexpr std::string_view kHintpark = "hintpark";
 inline constexpr std::string_view kHintdrift = "hintdrift";
 
-inline constexpr int kLevelCount = 18;  // parking and drift levels each
+inline constexpr int kParkLevelCount = 18;   // "prklevels" 1..18
+inline constexpr int kDriftLevelCount = 18;  // "drlevels" 1..18
 
 // A numbered key: numbered("bwheel", 7) is "bwheel7"; numbered("dr", 4, "p") is "dr4p".
 inline std::string numbered(std::string_view prefix, int n, std::string_view suffix = {}) {

@@ -2,10 +2,10 @@
 
 namespace zv::game {
 
-void unlockAfter(ProgressStore& store, std::string_view openKey, int level) {
-  if (!isLevel(level) || level == keys::kLevelCount) return;
-  if (level == keys::kLevelCount - 1)
-    store.writeInt(openKey, keys::kLevelCount);
+void unlockAfter(ProgressStore& store, std::string_view openKey, int level, int count) {
+  if (!isLevel(level, count) || level == count) return;
+  if (level == count - 1)
+    store.writeInt(openKey, count);
   else if (store.readInt(openKey) <= level + 1)
     store.writeInt(openKey, level + 1);
 }

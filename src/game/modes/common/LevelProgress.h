@@ -9,11 +9,12 @@
 
 namespace zv::game {
 
-void unlockAfter(ProgressStore& store, std::string_view openKey, int level);
+// `count`: the mode's number of levels.
+void unlockAfter(ProgressStore& store, std::string_view openKey, int level, int count);
 
-// True for a level number the game has (1..18).
-inline bool isLevel(int level) {
-  return level >= 1 && level <= keys::kLevelCount;
+// True for a level number of a mode with `count` levels (1..count).
+inline bool isLevel(int level, int count) {
+  return level >= 1 && level <= count;
 }
 
 }  // namespace zv::game

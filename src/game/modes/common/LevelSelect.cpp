@@ -9,7 +9,7 @@ namespace zv::game {
 
 void LevelSelect::levelac() {
   const int n = engine().store().readInt(levelKey_);
-  if (!isLevel(n)) return;
+  if (!isLevel(n, levelCount_)) return;
   const auto index = static_cast<size_t>(n - 1);
   if (index >= levels.size() || !levels[index]) {
     engine().log().write("error", std::string(levelKey_) + " " + std::to_string(n) + " has no level object");

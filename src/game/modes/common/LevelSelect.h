@@ -25,10 +25,11 @@ class LevelSelect : public Component {
   int shownLevel() const;
 
  protected:
-  explicit LevelSelect(std::string_view levelKey) : levelKey_(levelKey) {}
+  LevelSelect(std::string_view levelKey, int levelCount) : levelKey_(levelKey), levelCount_(levelCount) {}
 
  private:
   std::string_view levelKey_;
+  int levelCount_;
 };
 
 // The fields and operations every selector registers under the same names.

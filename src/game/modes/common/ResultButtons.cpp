@@ -45,8 +45,8 @@ void ResultButtons::Next2() {
   ProgressStore& store = engine().store();
   // In 64 bits: a damaged store holding the int32 maximum must not wrap to a negative level.
   const int64_t next = int64_t{levelPlaying()} + 1;
-  if (next > keys::kLevelCount) {
-    store.writeInt(levelKey_, keys::kLevelCount);
+  if (next > levelCount_) {
+    store.writeInt(levelKey_, levelCount_);
     engine().scenes().load(std::string(scenes::kGarage));
     return;
   }

@@ -27,7 +27,8 @@ class ResultButtons : public Component {
   void Next2();
 
  protected:
-  explicit ResultButtons(std::string_view levelKey) : levelKey_(levelKey) {}
+  // `levelCount`: the mode's number of levels (0 in a mode without levels).
+  ResultButtons(std::string_view levelKey, int levelCount) : levelKey_(levelKey), levelCount_(levelCount) {}
   // The level Next2 moves on from; by default what the level key holds when the button is pressed.
   virtual int levelPlaying() const;
   std::string_view levelKey() const { return levelKey_; }
@@ -35,6 +36,7 @@ class ResultButtons : public Component {
  private:
   void ads();
   std::string_view levelKey_;
+  int levelCount_;
 };
 
 // The button operations every mode registers under the same names.

@@ -11,7 +11,7 @@ class Buttonsdrift : public ResultButtons {
  public:
   int aciklevel = 0;  // the level being played, "drlevels" at start
 
-  Buttonsdrift() : ResultButtons(keys::kDrlevels) {}
+  Buttonsdrift() : ResultButtons(keys::kDrlevels, keys::kDriftLevelCount) {}
   void start() override;
 
   static void describe(ClassBuilder<Buttonsdrift>& b) {

@@ -9,7 +9,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/graphics/Graphics.h"
-#include "game/modes/drift/CoursePath.h"
+#include "game/modes/track/CoursePath.h"
 
 namespace zv::game {
 

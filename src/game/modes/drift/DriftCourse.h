@@ -8,7 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Registry.h"
-#include "game/modes/drift/CoursePath.h"
+#include "game/modes/track/CoursePath.h"
 #include "game/progress/Keys.h"
 
 namespace zv::game {
@@ -30,7 +30,7 @@ class DriftCourse : public Component {
   GameObject* nextGoal() const;
 
   static void describe(ClassBuilder<DriftCourse>& b) {
-    b.field("level", &DriftCourse::level).range(1, keys::kLevelCount);
+    b.field("level", &DriftCourse::level).range(1, keys::kDriftLevelCount);
     b.readOnly("remaining", [](const DriftCourse& c) { return c.remaining(); });
     b.readOnly("length", [](const DriftCourse& c) { return c.path_.length; });
   }

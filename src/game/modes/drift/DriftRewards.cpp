@@ -6,9 +6,9 @@
 namespace zv::game {
 
 void writeDriftProgress(ProgressStore& store, int level, int32_t score) {
-  if (!isLevel(level)) return;
+  if (!isLevel(level, keys::kDriftLevelCount)) return;
   store.writeInt(keys::driftScore(level), score);
-  unlockAfter(store, keys::kDrOpenLevel, level);
+  unlockAfter(store, keys::kDrOpenLevel, level, keys::kDriftLevelCount);
 }
 
 }  // namespace zv::game

@@ -5,7 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Registry.h"
-#include "game/modes/drift/CoursePath.h"
+#include "game/modes/track/CoursePath.h"
 
 namespace zv::game {
 

@@ -12,7 +12,7 @@
 // keep the line out; with more, it comes back to the centreline between them.
 #include <vector>
 
-#include "game/modes/drift/CoursePath.h"
+#include "game/modes/track/CoursePath.h"
 
 namespace zv::game {
 

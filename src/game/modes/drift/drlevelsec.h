@@ -7,7 +7,7 @@ namespace zv::game {
 
 class drlevelsec : public LevelSelect {
  public:
-  drlevelsec() : LevelSelect(keys::kDrlevels) {}
+  drlevelsec() : LevelSelect(keys::kDrlevels, keys::kDriftLevelCount) {}
 
   static void describe(ClassBuilder<drlevelsec>& b) { describeLevelSelect(b); }
 };

@@ -9,7 +9,7 @@ namespace zv::game {
 
 class Buttonspark : public ResultButtons {
  public:
-  Buttonspark() : ResultButtons(keys::kPrklevels) {}
+  Buttonspark() : ResultButtons(keys::kPrklevels, keys::kParkLevelCount) {}
 
   static void describe(ClassBuilder<Buttonspark>& b) {
     b.field("reklamcode", &Buttonspark::reklamcode);

@@ -90,7 +90,7 @@ void ParkLevelBuilder::awake() {
   car_ = playedCar();
   auto* setup = object().getComponent<prklevelsec>();
   const int playing = engine().store().readInt(keys::kPrklevels);
-  if (levelLabel && playing >= 1 && playing <= kParkLevelCount)
+  if (levelLabel && playing >= 1 && playing <= keys::kParkLevelCount)
     levelLabel->text = "LEVEL " + std::to_string(playing);
   const auto& table = parkLevels();
   for (size_t i = 0; i < table.size(); ++i) {

@@ -35,7 +35,7 @@ void ParkPilot::start() {
 
 void ParkPilot::go() {
   const int level = engine().store().readInt(keys::kPrklevels);
-  if (!car_ || level < 1 || level > kParkLevelCount || wheelbase_ <= 0) {
+  if (!car_ || level < 1 || level > keys::kParkLevelCount || wheelbase_ <= 0) {
     engine().log().write("error", "the level-check driver has no car or level");
     return;
   }

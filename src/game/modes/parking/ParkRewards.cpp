@@ -5,13 +5,13 @@
 namespace zv::game {
 
 void writeParkProgress(ProgressStore& store, int level) {
-  if (level < 1 || level > kParkLevelCount) return;
-  if (level == kParkLevelCount) {
-    store.writeInt(keys::kPerfectLevel, kParkLevelCount);
+  if (level < 1 || level > keys::kParkLevelCount) return;
+  if (level == keys::kParkLevelCount) {
+    store.writeInt(keys::kPerfectLevel, keys::kParkLevelCount);
     return;
   }
   if (store.readInt(keys::kPerfectLevel) <= level) store.writeInt(keys::kPerfectLevel, level);
-  unlockAfter(store, keys::kOpenLevel, level);
+  unlockAfter(store, keys::kOpenLevel, level, keys::kParkLevelCount);
 }
 
 }  // namespace zv::game

@@ -10,16 +10,14 @@
 
 namespace zv::game {
 
-inline constexpr int kParkLevelCount = keys::kLevelCount;
-
 // Money paid for each level, level 1 first. The odd amounts (1163, 1892, ...) are the game's own.
-inline constexpr std::array<int32_t, kParkLevelCount> kParkRewards{1000, 1500, 1700, 1500, 1650, 1163,
-                                                                   1892, 1236, 1120, 1080, 2200, 2000,
-                                                                   1300, 1700, 2400, 2200, 2000, 2500};
+inline constexpr std::array<int32_t, keys::kParkLevelCount> kParkRewards{1000, 1500, 1700, 1500, 1650, 1163,
+                                                                         1892, 1236, 1120, 1080, 2200, 2000,
+                                                                         1300, 1700, 2400, 2200, 2000, 2500};
 
 // The reward of a level, or nothing for a number outside 1..18.
 inline std::optional<int32_t> parkReward(int level) {
-  if (level < 1 || level > kParkLevelCount) return std::nullopt;
+  if (level < 1 || level > keys::kParkLevelCount) return std::nullopt;
   return kParkRewards[static_cast<size_t>(level - 1)];
 }
 

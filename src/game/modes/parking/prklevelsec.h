@@ -7,7 +7,7 @@ namespace zv::game {
 
 class prklevelsec : public LevelSelect {
  public:
-  prklevelsec() : LevelSelect(keys::kPrklevels) {}
+  prklevelsec() : LevelSelect(keys::kPrklevels, keys::kParkLevelCount) {}
 
   static void describe(ClassBuilder<prklevelsec>& b) { describeLevelSelect(b); }
 };

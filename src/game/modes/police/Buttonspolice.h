@@ -8,7 +8,7 @@ namespace zv::game {
 
 class Buttonspolice : public ResultButtons {
  public:
-  Buttonspolice() : ResultButtons({}) {}
+  Buttonspolice() : ResultButtons({}, 0) {}
 
   static void describe(ClassBuilder<Buttonspolice>& b) {
     b.field("reklamcode", &Buttonspolice::reklamcode);

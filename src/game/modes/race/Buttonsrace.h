@@ -8,7 +8,7 @@ namespace zv::game {
 
 class Buttonsrace : public ResultButtons {
  public:
-  Buttonsrace() : ResultButtons({}) {}
+  Buttonsrace() : ResultButtons({}, 0) {}
 
   static void describe(ClassBuilder<Buttonsrace>& b) {
     b.field("reklamcode", &Buttonsrace::reklamcode);

@@ -5,9 +5,9 @@
 
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
-#include "game/modes/drift/DriftCourses.h"
 #include "game/modes/race/RacePoint.h"
 #include "game/modes/race/waypoint.h"
+#include "game/modes/track/CoursePath.h"
 
 namespace zv::game {
 

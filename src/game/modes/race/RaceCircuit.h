@@ -9,7 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Registry.h"
-#include "game/modes/drift/CoursePath.h"
+#include "game/modes/track/CoursePath.h"
 
 namespace zv {
 class AudioSource;

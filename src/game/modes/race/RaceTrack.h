@@ -6,7 +6,7 @@
 #include <array>
 #include <vector>
 
-#include "game/modes/drift/CoursePath.h"
+#include "game/modes/track/CoursePath.h"
 
 namespace zv::game {
 

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "game/modes/drift/CoursePath.h"
 #include "game/modes/drift/DriftCourses.h"
+#include "game/modes/track/CoursePath.h"
 
 namespace zv::game {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
-// A drift course as the road designer writes it: a start pose, a road width and a path in the car
-// package's path words (vehicle/brain/PathText.h), forwards only, as in "F60 FR30:90 C F40 FL18:120
-// Z F50". The tracer turns it into a centreline sampled every few metres, with the checkpoints and
-// hold zones at the places the path names. Pure data: the course builder makes objects from it and
-// the tests check every level's geometry without a scene.
+// A course as the road designer writes it, for a drift level and the race circuit alike: a start
+// pose, a road width and a path in the car package's path words (vehicle/brain/PathText.h), forwards
+// only, as in "F60 FR30:90 C F40 FL18:120 Z F50". The tracer turns it into a centreline sampled every few
+// metres, with the checkpoints and hold zones at the places the path names. Pure data: the course builder
+// makes objects from it and the tests check every level's geometry without a scene.
 //
 // Marks: C a checkpoint gate here; Z a hold zone here (its middle here, along the road). An arc
 // turns at most 270 degrees. The path's end is the finish line; a last checkpoint stands just

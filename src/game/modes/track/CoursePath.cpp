@@ -1,4 +1,4 @@
-#include "game/modes/drift/CoursePath.h"
+#include "game/modes/track/CoursePath.h"
 
 #include <algorithm>
 #include <cmath>
