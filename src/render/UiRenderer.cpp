@@ -247,7 +247,8 @@ void UiRenderer::drawObject(const GameObject& o, Color tint, Clip clip, Batch2D&
             std::min(clip.y1, r.y + r.h)};
     if (clip.x1 <= clip.x0 || clip.y1 <= clip.y0) return;
   }
-  for (const GameObject* c : o.children()) drawObject(*c, tint, clip, batch);
+  for (const GameObject* c : o.children())
+    if (!isModal(*c)) drawObject(*c, tint, clip, batch);  // a dialog is drawn on its own, above all
 }
 
 }  // namespace zv::render

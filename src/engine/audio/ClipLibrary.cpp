@@ -23,7 +23,7 @@ struct Recipe {
   std::vector<float> (*make)();
 };
 
-constexpr std::array<Recipe, 20> kRecipes = {{
+constexpr std::array<Recipe, 21> kRecipes = {{
     {"click", sfx::click},
     {"drill", sfx::drill},
     {"air_hiss", sfx::airHiss},
@@ -37,6 +37,7 @@ constexpr std::array<Recipe, 20> kRecipes = {{
     {"sensor_near", [] { return sfx::sensorBeep(sfx::SensorBand::Near); }},
     {"count_beep", sfx::countBeep},
     {"count_go", sfx::countGo},
+    {"fail_sting", sfx::failSting},
     {"engine", sfx::engine},
     {"music_menu", [] { return music::loop(music::Mode::Menu); }},
     {"music_drift", [] { return music::loop(music::Mode::Drift); }},

@@ -236,6 +236,21 @@ std::vector<float> countGo() {
   return finish(b, 0.7f);
 }
 
+std::vector<float> failSting() {
+  constexpr double kLength = 1.1;  // s
+  Buffer b(kLength, false);
+  // A falling minor third, then the low note held: short enough to finish before a tap on the panel.
+  constexpr std::array<double, 3> kHz = {466.16, 392.0, 311.13};
+  constexpr std::array<double, 3> kAt = {0, 0.16, 0.32};      // s
+  constexpr std::array<double, 3> kFor = {0.18, 0.18, 0.75};  // s
+  for (size_t k = 0; k < kHz.size(); ++k) {
+    auto env = [&](double t) { return synth::envelopeAR(t, 0.006, kFor[k], 0.12); };
+    addNote(b, Wave::Shape::Soft, kHz[k], kAt[k], kFor[k] + 0.12, 0.6f, env);
+    addNote(b, Wave::Shape::Saw, kHz[k] * 0.5, kAt[k], kFor[k] + 0.12, 0.12f, env);
+  }
+  return finish(b, 0.7f);
+}
+
 std::vector<float> engine() {
   // Whole firing periods (and whole periods of the half-order "lump"), so the tone loops exactly;
   // the crossfade of makeLoop only smooths the noise.

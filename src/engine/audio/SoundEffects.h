@@ -19,6 +19,7 @@ std::vector<float> sensorBeep(SensorBand band);
 
 std::vector<float> countBeep();  // the count-down's 3, 2, 1
 std::vector<float> countGo();    // the count-down's go: longer and higher
+std::vector<float> failSting();  // a run lost: three falling notes under the failure panel
 
 // The engine: a loop whose fundamental is kEngineHz at pitch 1. A four-cylinder fires twice a
 // revolution, so a pitch of rpm / kEngineRpm follows the engine speed.

@@ -121,15 +121,17 @@ void UiFocus::addStop(Ref<Component> stop, Rect r, int rank) {
   ranks_.push_back(rank);
 }
 
+void UiFocus::forgetBelow() {
+  stops_.clear();
+  rects_.clear();
+  ranks_.clear();
+  playKeys_ = false;
+}
+
 void UiFocus::visit(const GameObject& o, bool reachable) {
   if (!o.activeSelf() || o.removalPending()) return;
   Rect r = screenRect(o);
-  if (covers(o, r)) {
-    stops_.clear();
-    rects_.clear();
-    ranks_.clear();
-    playKeys_ = false;
-  }
+  if (covers(o, r)) forgetBelow();
   if (auto* b = o.getComponent<Button>()) {
     if (b->enabled() && b->usable) {
       if (b->onClick.empty()) {
@@ -145,16 +147,18 @@ void UiFocus::visit(const GameObject& o, bool reachable) {
     else if (auto* f = o.getComponent<InputField>(); f && f->enabled())
       addStop(o.getRef<InputField>(), r, 1);
   }
-  for (const GameObject* c : o.children()) visit(*c, reachable);
+  for (const GameObject* c : o.children())
+    if (!isModal(*c)) visit(*c, reachable);
 }
 
 void UiFocus::collect(World& world, bool blocked, int keepOrder) {
-  stops_.clear();
-  rects_.clear();
-  ranks_.clear();
-  playKeys_ = false;
+  forgetBelow();
   canvasesInDrawOrder(world, canvases_);
-  for (const GameObject* c : canvases_) visit(*c, !blocked || canvasSortOrder(*c) >= keepOrder);
+  for (const GameObject* c : canvases_) {
+    // A dialog leaves nothing drawn before it within reach, whether it covers the screen or not.
+    if (isModal(*c)) forgetBelow();
+    visit(*c, !blocked || canvasSortOrder(*c) >= keepOrder);
+  }
 }
 
 int UiFocus::indexOf(const Component* c) const {

@@ -65,6 +65,7 @@ class UiFocus {
 
  private:
   void collect(World& world, bool blocked, int keepOrder);
+  void forgetBelow();  // what was collected so far is drawn under something that hides it
   void visit(const GameObject& o, bool reachable);
   void addStop(Ref<Component> stop, Rect r, int rank);
   int indexOf(const Component* c) const;

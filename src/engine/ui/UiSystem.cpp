@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/ui/CanvasOrder.h"
 #include "engine/ui/ScrollView.h"
 
 namespace zv {
@@ -35,8 +36,11 @@ template <typename T>
 T* topmostAt(World& world, Vec2 point) {
   T* best = nullptr;
   int bestOrder = 0;
+  // A dialog takes every touch: nothing outside it is within reach.
+  const GameObject* dialog = topModal(world);
   for (auto& o : world.objects()) {
     if (!o->activeInHierarchy() || o->removalPending()) continue;
+    if (dialog && !within(*o, *dialog)) continue;
     T* t = o->getComponent<T>();
     if (!t || !t->enabled()) continue;
     if (!screenRect(*o).contains(point) || clippedAway(*o, point)) continue;
@@ -60,7 +64,7 @@ bool UiSystem::touchOnUi(int touchId) const {
   auto it = presses_.find(touchId);
   if (it == presses_.end()) return false;
   const Press& p = it->second;
-  return p.button || p.slider || p.scroll || p.view || p.picker;
+  return p.button || p.slider || p.scroll || p.view || p.picker || p.dialog;
 }
 
 void UiSystem::focus(InputField* field) {
@@ -95,7 +99,7 @@ void UiSystem::process(World& world, const Input& input) {
       Button* b = buttonAt(world, t.position);
       bool kept = b && canvasOrder(b->object()) >= keepOrder_;
       if (blocked_ && !kept) continue;
-      Press p{t.id, {}, {}, {}, {}, t.position, {}};
+      Press p{t.id, {}, {}, {}, {}, t.position, {}, topModal(world) != nullptr};
       Slider* s = blocked_ ? nullptr : topmostAt<Slider>(world, t.position);
       ScrollView* view = blocked_ ? nullptr : topmostAt<ScrollView>(world, t.position);
       ColorPicker* cp = blocked_ ? nullptr : topmostAt<ColorPicker>(world, t.position);

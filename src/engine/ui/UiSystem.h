@@ -1,7 +1,9 @@
 #pragma once
 // Touch handling for the UI model: a finger that goes down on a shown, usable button and comes up
 // still on it presses it. Only buttons take touches; the topmost one under the finger (highest
-// canvas sort order, then latest in scene order) gets it. Hidden objects take no input.
+// canvas sort order, then latest in scene order) gets it. Hidden objects take no input. While a
+// modal panel shows, only what is inside the topmost one can be touched, and every finger that goes
+// down is the UI's (CanvasOrder.h).
 #include <cstdint>
 #include <limits>
 #include <unordered_map>
@@ -49,6 +51,7 @@ class UiSystem {
     Ref<ScrollView> view;
     Vec2 start;  // where the finger went down
     Ref<ColorPicker> picker;
+    bool dialog = false;  // went down while a dialog was shown: the dialog's, wherever it landed
   };
   void focus(InputField* field);
   Ref<InputField> focused_;

@@ -25,8 +25,12 @@ class Canvas : public Component {
 class Panel : public Component {
  public:
   Color color{0, 0, 0, 0};
+  // A dialog: while shown it draws above every canvas and takes every touch, click and key; what is
+  // drawn under it cannot be reached (CanvasOrder.h).
+  bool modal = false;
   static void describe(ClassBuilder<Panel>& b) {
     b.field("color", &Panel::color);
+    b.field("modal", &Panel::modal);
     // A button may open a panel by its own binding, without a controller of its own.
     b.op("show", [](Panel& p) { p.object().setActive(true); });
     b.op("hide", [](Panel& p) { p.object().setActive(false); });

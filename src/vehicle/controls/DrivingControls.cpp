@@ -63,6 +63,11 @@ void DrivingControls::showForMode(int mode) {
   show(leftButton, mode == static_cast<int>(ControlMode::Buttons));
   show(rightButton, mode == static_cast<int>(ControlMode::Buttons));
   show(tiltPanel, mode == static_cast<int>(ControlMode::Tilt));
+  // Without a sensor (a desktop) the stick and the keys steer in tilt mode too, and the hint says so
+  // rather than asking for a tilt nobody can give.
+  if (GameObject* p = tiltPanel.get(); p && p->activeInHierarchy())
+    if (auto* label = p->getComponentInChildren<Text>())
+      label->text = engine().input().tiltFromSensor() ? kTiltHint : kNoSensorHint;
 }
 
 float DrivingControls::wheelSteer() {

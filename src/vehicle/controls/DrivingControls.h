@@ -22,6 +22,9 @@ class Registry;
 
 class DrivingControls : public Component {
  public:
+  static constexpr const char* kTiltHint = "Tilt the phone to steer";
+  static constexpr const char* kNoSensorHint = "No tilt sensor: steer with the arrow keys or the stick";
+
   Ref<GameObject> car;            // the car to drive; empty: the player's car
   Ref<GameObject> steeringWheel;  // an Image, turned with the finger, else with the car's steering
   Ref<GameObject> leftButton, rightButton, gasButton, brakeButton, handbrakeButton;

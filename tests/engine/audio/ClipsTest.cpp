@@ -38,7 +38,7 @@ double toneHz(const AudioClip& c) {
 }
 
 TEST(ClipsTest, EveryNamedClipIsMadeAudibleAndInRange) {
-  ASSERT_EQ(ClipLibrary::builtInNames().size(), 20u);
+  ASSERT_EQ(ClipLibrary::builtInNames().size(), 21u);
   for (std::string_view name : ClipLibrary::builtInNames()) {
     SCOPED_TRACE(std::string(name));
     ASSERT_TRUE(library().has(name));

@@ -1,6 +1,7 @@
 #include "game/modes/common/RunCore.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Widgets.h"
 #include "game/ads/reklamkontrol.h"
@@ -129,6 +130,8 @@ void RunCore::lose(std::string_view why) {
   reason_ = why;
   if (reasonText) reasonText->text = reason_;
   if (gamemusic) gamemusic->stop();
+  // The music stops with the run; a short sting says it was lost before the panel is read.
+  if (auto* audio = engine().system<AudioSystem>()) audio->playClip("fail_sting", kFailStingVolume);
   gameoverf = true;
   phase_ = RunPhase::Lost;
   stopCar();

@@ -60,6 +60,8 @@ struct RunRules {
 
 class RunCore : public Component {
  public:
+  static constexpr float kFailStingVolume = 0.8f;  // 0..1, the clip "fail_sting" a lost run plays
+
   Ref<Text> LifeLabel;   // the hit count against the limit, "1/3"; keeps the losing count while lost
   Ref<Text> reasonText;  // on the lost panel: why the run ended
   Ref<GameObject> CanvasOver;

@@ -51,8 +51,50 @@ void CoinField::awake() {
       c->coincanvas = Ref<GameObject>(message);
       world().adopt(message, messages.get());
     }
+    GameObject& mark = p.object("MapMark", root.get(), {0, kMarkHeight, 0});
+    auto* m = mark.addComponent<MeshRenderer>();
+    m->mesh = "cylinder";
+    m->size = {kMarkSize, 0.3f, kMarkSize};
+    m->color = Color::rgb8(255, 214, 0);
+    m->emission = 1;
+    m->castShadows = false;
+    mark.setActive(false);
+    coins_.push_back({Ref<GameObject>(root), Ref<GameObject>(model.shared_from_this()),
+                      Ref<GameObject>(mark.shared_from_this())});
     world().adopt(root, &object());
   }
+  update();
+}
+
+std::string CoinField::counterText(int taken, int total) {
+  return "COINS " + std::to_string(taken) + " / " + std::to_string(total);
+}
+
+bool CoinField::there(const Placed& c) {
+  // A coin picked up stops drawing its model at once and is gone 2 s later.
+  const MeshRenderer* r = c.root && c.model ? c.model->getComponent<MeshRenderer>() : nullptr;
+  return r && r->enabled();
+}
+
+int CoinField::left() const {
+  int n = 0;
+  for (const Placed& c : coins_) n += there(c) ? 1 : 0;
+  return n;
+}
+
+void CoinField::update() {
+  const bool map = mapView && mapView->activeInHierarchy();
+  for (const Placed& c : coins_)
+    if (c.mark) c.mark->setActive(map && there(c));
+  const int total = static_cast<int>(coins_.size());
+  if (counter) counter->text = counterText(total - left(), total);
+}
+
+void CoinField::describe(ClassBuilder<CoinField>& b) {
+  b.field("messages", &CoinField::messages);
+  b.field("counter", &CoinField::counter);
+  b.field("mapView", &CoinField::mapView);
+  b.readOnly("left", [](const CoinField& f) { return f.left(); });
 }
 
 }  // namespace zv::game

@@ -10,6 +10,7 @@
 #include "game/modes/parking/ParkProps.h"
 #include "game/modes/parking/ParkRewards.h"
 #include "game/modes/parking/ParkStage.h"
+#include "game/modes/parking/SlotFit.h"
 #include "game/modes/parking/parkpoint.h"
 #include "game/modes/parking/prklevelsec.h"
 #include "game/progress/Keys.h"
@@ -51,11 +52,16 @@ constexpr SlotShape kStageShape{3.0f, 6.0f, 0.5f, 0.8f};
 
 // Two triggers on opposite corners, just inside where the car's sides and ends must reach: the car
 // overlaps the front-left one only if its centre is no further right or back than the slack, and the
-// rear-right one only if it is no further left or ahead; both at once put it inside the lines.
+// rear-right one only if it is no further left or ahead; both at once put it inside the lines. The
+// marker keeps the slack for the hint (`inward`: which end is closed, SlotFit.h).
 void cornerTriggers(World& world, Made& made, GameObject& mark, const SlotShape& shape, const CarShape& car,
-                    const char* first, const char* second) {
+                    const char* first, const char* second, int inward) {
   const float slackX = std::clamp(shape.width * 0.5f - car.halfWidth, 0.05f, shape.maxSlackX);
   const float slackZ = std::clamp(shape.length * 0.5f - car.halfLength, 0.05f, shape.maxSlackZ);
+  auto* fit = mark.addComponent<SlotFit>();
+  fit->slackX = slackX;
+  fit->slackZ = slackZ;
+  fit->inward = inward;
   const float a = car.halfWidth - slackX, b = car.halfLength - slackZ;
   const float h = kTriggerSize * 0.5f;
   const Vec3 size{kTriggerSize, kTriggerHeight, kTriggerSize};
@@ -72,6 +78,20 @@ void slotLines(World& world, Made& made, GameObject& mark, SlotKind kind, const 
   const bool front = !reversedInto, rear = reversedInto || kind == SlotKind::Parallel;
   if (front) makeLine(world, made, mark, {0, 0, l}, s.width, false, material);
   if (rear) makeLine(world, made, mark, {0, 0, -l}, s.width, false, material);
+}
+
+int closedEnd(SlotKind kind) {
+  switch (kind) {
+    case SlotKind::BayFront:
+    case SlotKind::GarageFront:
+      return 1;
+    case SlotKind::BayRear:
+    case SlotKind::GarageRear:
+      return -1;
+    case SlotKind::Parallel:
+      return 0;
+  }
+  return 0;
 }
 
 Vec3 propPosition(const PropRow& row, const ParkPose& frame) {
@@ -93,6 +113,8 @@ void ParkLevelBuilder::awake() {
   if (levelLabel && playing >= 1 && playing <= keys::kParkLevelCount)
     levelLabel->text = "LEVEL " + std::to_string(playing);
   const auto& table = parkLevels();
+  if (levelTip && playing >= 1 && playing <= kParkLevelCount && closedEnd(table[playing - 1].slot) < 0)
+    levelTip->text = kReverseTip;
   for (size_t i = 0; i < table.size(); ++i) {
     const int number = static_cast<int>(i) + 1;
     Built level = buildLevel(number, table[i]);
@@ -138,7 +160,8 @@ ParkLevelBuilder::Built ParkLevelBuilder::buildLevel(int number, const ParkLevel
         GameObject& m =
             makeObject(w, made_, "Stage" + std::to_string(n + 1), &step, mark.pose.position(), mark.pose.yaw);
         slotLines(w, made_, m, SlotKind::Parallel, kStageShape, kStageMaterial[n]);
-        cornerTriggers(w, made_, m, kStageShape, car_, n == 0 ? "pon1" : "pone1", n == 0 ? "pon2" : "pone2");
+        cornerTriggers(w, made_, m, kStageShape, car_, n == 0 ? "pon1" : "pone1", n == 0 ? "pon2" : "pone2",
+                       0);
         out.stageMarks.push_back(&m);
         break;
       }
@@ -168,7 +191,7 @@ ParkLevelBuilder::Built ParkLevelBuilder::buildLevel(int number, const ParkLevel
         GameObject& slot = makeObject(w, made_, "Slot", &step, mark.pose.position(), mark.pose.yaw);
         const SlotShape shape = shapeOf(level.slot);
         slotLines(w, made_, slot, level.slot, shape, kSlotMaterial);
-        cornerTriggers(w, made_, slot, shape, car_, "col1", "col2");
+        cornerTriggers(w, made_, slot, shape, car_, "col1", "col2", closedEnd(level.slot));
         if (level.slot == SlotKind::GarageFront || level.slot == SlotKind::GarageRear) {
           // Walls on both sides and across the closed end.
           const float end = level.slot == SlotKind::GarageFront ? 1.0f : -1.0f;
@@ -277,6 +300,7 @@ void ParkLevelBuilder::describe(ClassBuilder<ParkLevelBuilder>& b) {
   b.field("wait", &ParkLevelBuilder::wait);
   b.field("oke", &ParkLevelBuilder::oke);
   b.field("levelLabel", &ParkLevelBuilder::levelLabel);
+  b.field("levelTip", &ParkLevelBuilder::levelTip);
 }
 
 }  // namespace zv::game

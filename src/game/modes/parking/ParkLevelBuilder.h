@@ -25,6 +25,9 @@ class ParkLevelBuilder : public Component {
   Ref<GameObject> Cars;              // holder of the player's cars
   Ref<GameObject> ready, wait, oke;  // the hints the stages share with the level controller
   Ref<Text> levelLabel;              // shows "LEVEL N" for the level being played
+  Ref<Text> levelTip;                // the start's tip; says so when the slot must be reversed into
+
+  static constexpr const char* kReverseTip = "Reverse into the marked slot and hold still";
 
   void awake() override;
 

@@ -1,10 +1,12 @@
 #pragma once
-// The parking view switch: a camera straight above the player's car, turned with it so the car's nose
-// points up the screen, for judging the gap to the lines and the cars around. `toggle` shows or hides
-// it over the chase camera (it draws on top by its camera depth). Sits on an object that is always
-// shown, such as its button.
-// While the level's slot (the shown object named "Slot") is far, the camera centres between the car
-// and the slot and rises until both are in the picture, so the view shows where to go from the start.
+// The parking view switch: a camera straight above the player's car, north up and the car at the
+// picture's centre, for judging the gap to the lines and the cars around. It is placed where the car
+// is in the same frame, so the car never slides off centre, and the picture never turns: a view that
+// turned with the car swung the slot round the screen on every steering correction. `toggle` shows or
+// hides it over the chase camera (it draws on top by its camera depth). Sits on an object that is
+// always shown, such as its button.
+// While the level's slot (the shown object named "Slot") is far, the camera rises until the slot is in
+// the picture too, so the view shows where to go from the start.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Registry.h"

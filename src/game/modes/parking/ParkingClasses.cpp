@@ -3,6 +3,7 @@
 #include "engine/core/Registry.h"
 #include "game/modes/parking/Buttonspark.h"
 #include "game/modes/parking/Paraver.h"
+#include "game/modes/parking/ParkHint.h"
 #include "game/modes/parking/ParkLevelBuilder.h"
 #include "game/modes/parking/ParkManager.h"
 #include "game/modes/parking/ParkPilot.h"
@@ -10,6 +11,7 @@
 #include "game/modes/parking/ParkStage.h"
 #include "game/modes/parking/ParkTopView.h"
 #include "game/modes/parking/SensorScript.h"
+#include "game/modes/parking/SlotFit.h"
 #include "game/modes/parking/parkpoint.h"
 #include "game/modes/parking/prklevelsec.h"
 
@@ -28,6 +30,8 @@ void registerParkingClasses(Registry& registry) {
   registry.add<ParkPilot>("ParkPilot");
   registry.add<ParkTopView>("ParkTopView");
   registry.add<ParkSensorDisplay>("ParkSensorDisplay");
+  registry.add<ParkHint>("ParkHint");
+  registry.add<SlotFit>("SlotFit");
 }
 
 }  // namespace zv::game

@@ -1,5 +1,6 @@
 #include "game/modes/police/PoliceManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <string>
@@ -29,6 +30,12 @@ void PoliceManager::start() {
   if (patlamafx) patlamafx->setActive(false);
   health = kHealth;
   time = static_cast<float>(std::uniform_int_distribution<int>(kMinTime, kTimeEnd - 1)(engine().random()));
+  drawn_ = time;
+  allowance_ = kDamagePerSecond;
+}
+
+std::string PoliceManager::lastedText(float seconds) {
+  return "YOU LASTED " + whole(std::max(0.0f, std::floor(seconds))) + " s";
 }
 
 void PoliceManager::fixedUpdate() {
@@ -44,6 +51,7 @@ void PoliceManager::fixedUpdate() {
     if (healthtex) healthtex->text = whole(health);
     if (healthslider) healthslider->value = health;
     if (patlamafx) patlamafx->setActive(true);
+    if (survivedtex) survivedtex->text = lastedText(drawn_ - time);
     lose("busted");  // "gameover" in the log, the car stopped, the game-over panel, the banner
     endChase();
     return;
@@ -56,14 +64,19 @@ void PoliceManager::fixedUpdate() {
     endChase();
     return;
   }
-  time -= engine().time().fixedDt();
+  const float step = engine().time().fixedDt();
+  time -= step;
+  allowance_ = std::min(kDamagePerSecond, allowance_ + kDamagePerSecond * step);
 }
 
 void PoliceManager::onCollisionEnter(const Contact& contact) {
   if (ended_ || !contact.other) return;
   // A touch with several colliders of the same other body at once is one contact.
   if (!touching_.seen(&carOf(*contact.other))) return;
-  health -= static_cast<float>(std::uniform_int_distribution<int>(0, kMaxDamage)(engine().random()));
+  const float cost = static_cast<float>(std::uniform_int_distribution<int>(0, kMaxDamage)(engine().random()));
+  const float taken = std::min(cost, allowance_);
+  allowance_ -= taken;
+  health -= taken;
 }
 
 void PoliceManager::endChase() {
@@ -78,6 +91,7 @@ void PoliceManager::describe(ClassBuilder<PoliceManager>& b) {
   b.field("healthslider", &PoliceManager::healthslider);
   b.field("healthtex", &PoliceManager::healthtex);
   b.field("timetex", &PoliceManager::timetex);
+  b.field("survivedtex", &PoliceManager::survivedtex);
   b.field("time", &PoliceManager::time);
   b.field("health", &PoliceManager::health);
   b.field("patlamafx", &PoliceManager::patlamafx);

@@ -9,6 +9,7 @@
 #include "game/modes/race/RacePilot.h"
 #include "game/modes/race/RacePoint.h"
 #include "game/modes/race/RacePositions.h"
+#include "game/modes/race/RaceResults.h"
 #include "game/modes/race/RaceTime.h"
 #include "game/modes/race/RacerSettings.h"
 #include "game/modes/race/StartCountRace.h"
@@ -20,6 +21,7 @@ void registerRaceClasses(Registry& registry) {
   registry.add<RacePoint>("RacePoint");
   registry.add<LapUp>("LapUp");
   registry.add<RaceTime>("RaceTime");
+  registry.add<RaceResults>("RaceResults");
   registry.add<RaceFinish>("RaceFinish");
   registry.add<RacerSettings>("RacerSettings");
   registry.add<waypoint>("waypoint");

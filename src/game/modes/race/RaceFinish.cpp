@@ -4,6 +4,8 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
 #include "game/modes/race/RaceCars.h"
+#include "game/modes/race/RacePositions.h"
+#include "game/modes/race/RaceResults.h"
 #include "game/modes/race/RaceTime.h"
 #include "game/progress/Keys.h"
 #include "vehicle/CarController.h"
@@ -30,14 +32,24 @@ void RaceFinish::setFinishLive(bool live) {
 void RaceFinish::onTriggerEnter(GameObject& other) {
   if (decided_) return;
   if (other.tag() == "Player")
-    endRace(true);
+    endRace(true, other);
   else if (other.tag() == "Racer")
-    endRace(false);
+    endRace(false, other);
+}
+
+void RaceFinish::showResults(const GameObject& first) {
+  auto* positions = world().findObjectOfType<RacePositions>();
+  if (!positions) return;
+  // The collider that crossed may be a part of the car; the standings know the car's own object.
+  const GameObject* car = &first;
+  while (car->parent() && car->tag() == car->parent()->tag()) car = car->parent();
+  const auto rows = raceResultRows(positions->standings(car), raceTime_ ? raceTime_->time : 0);
+  for (RaceResults* panel : world().findObjectsOfType<RaceResults>()) panel->show(rows);
 }
 
 // The end-of-run steps the run core does not know: the music's object, the cameras, the four cars,
 // and the clock.
-void RaceFinish::endRace(bool won) {
+void RaceFinish::endRace(bool won, const GameObject& first) {
   decided_ = true;
   setShown(music, false);
   if (won) {
@@ -46,6 +58,7 @@ void RaceFinish::endRace(bool won) {
   } else {
     lose("a racer finished first");
   }
+  showResults(first);
   setShown(Camkapa, false);
   setShown(Canvaskapa, false);
   setShown(Camac, true);

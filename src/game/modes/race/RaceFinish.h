@@ -4,6 +4,8 @@
 // finish panel shows) or a racer (loss: the racers are stopped, the player's car is left running,
 // the game-over panel shows and the clock runs on). After that first arrival nothing counts.
 //
+// Both panels list the four places (RaceResults.h) as the race stood when it was decided.
+//
 // `GameOvers` and `Finisheds` are the run core's two panels; `gamemusic` is the music's object,
 // hidden at the end (its audio source, if it has one, is the run core's music).
 #include "engine/core/Component.h"
@@ -51,7 +53,8 @@ class RaceFinish : public RunCore {
  private:
   static constexpr RunRules kRules{.hitLimit = 0, .bannerOnFinish = true};
 
-  void endRace(bool won);
+  void endRace(bool won, const GameObject& first);
+  void showResults(const GameObject& first);
   void setFinishLive(bool live);
   RaceTime* raceTime_ = nullptr;
   bool decided_ = false;

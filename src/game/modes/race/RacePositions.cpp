@@ -53,6 +53,19 @@ void RacePositions::update() {
   }
 }
 
+std::vector<RaceStanding> RacePositions::standings(const GameObject* first) {
+  std::vector<RaceStanding> out;
+  if (!prepare()) return out;
+  auto add = [&](Follow& f, std::string name) {
+    advance(f);
+    const GameObject* car = f.car.get();
+    out.push_back({std::move(name), static_cast<float>(f.nearest) * kStep, car && car == first});
+  };
+  add(player_, "YOU");
+  for (size_t i = 0; i < racers_.size(); ++i) add(racers_[i], "RIVAL " + std::to_string(i + 1));
+  return out;
+}
+
 void RacePositions::describe(ClassBuilder<RacePositions>& b) {
   b.field("label", &RacePositions::label);
   b.field("place", &RacePositions::place);

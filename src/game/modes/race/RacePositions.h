@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Registry.h"
+#include "game/modes/race/RaceResults.h"
 
 namespace zv {
 class Text;
@@ -21,6 +22,9 @@ class RacePositions : public Component {
   int place = 1;  // 1 = leading
 
   void update() override;
+  // Every car as it stands now, the player as "YOU" and the racers as "RIVAL n"; `first` is the car
+  // that crossed the line (or none).
+  std::vector<RaceStanding> standings(const GameObject* first);
 
   static void describe(ClassBuilder<RacePositions>& b);
 
