@@ -2,6 +2,7 @@
 // out of reach, when the keys belong to play, and what Enter and Escape press.
 #include <gtest/gtest.h>
 
+#include "engine/ui/CanvasOrder.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiFocus.h"
 #include "engine/ui/Widgets.h"
@@ -270,6 +271,53 @@ TEST(UiFocusMenu, APickerAndATextFieldTakeTheRing) {
   m.press(Key::Down);
   EXPECT_FALSE(field.focused);
   EXPECT_EQ(m.t.engine.ui().focus().ringedObject()->name(), "Picker");
+TEST(UiFocusMenu, AModalPanelOnALowCanvasTakesEveryTouchAndKey) {
+  // A dialog that is neither full screen nor on the top canvas: a button of a higher canvas overlaps
+  // it (as the garage offers did the rate-us prompt), another sits beside it.
+  Menu m;
+  ASSERT_TRUE(m.t.scene(R"({"name": "dialog", "objects": [
+    {"name": "Counter", "components": [{"class": "Presses"}]},
+    {"name": "Low", "components": [{"class": "Canvas", "sortOrder": 0}], "children": [
+      {"name": "Dialog", "rect": [500, 300, 900, 500], "components": [{"class": "Panel", "modal": true}],
+       "children": [{"name": "Ok", "rect": [100, 300, 300, 100],
+                     "components": [{"class": "Button", "onClick": ["Counter.ok"]}]}]}]},
+    {"name": "High", "components": [{"class": "Canvas", "sortOrder": 5}], "children": [
+      {"name": "Over", "rect": [550, 550, 400, 200], "components": [{"class": "Button", "onClick": ["Counter.other"]}]},
+      {"name": "Beside", "rect": [1500, 100, 200, 100],
+       "components": [{"class": "Button", "onClick": ["Counter.other"]}]}]}]})"));
+  m.t.frames(1);
+  auto tap = [&](Vec2 at) {
+    m.t.engine.input().touchDown(1, at);
+    m.t.frames(1);
+    m.t.engine.input().touchUp(1);
+    m.t.frames(1);
+  };
+  struct Case {
+    Vec2 at;
+    int ok, other;
+    const char* why;
+  } cases[] = {
+      {{700, 650}, 1, 0, "the dialog's button under the higher canvas's"},
+      {{1600, 150}, 1, 0, "a button outside the dialog"},
+      {{800, 720}, 1, 0, "the higher button where it overlaps the dialog's panel only"},
+  };
+  for (const auto& c : cases) {
+    tap(c.at);
+    EXPECT_EQ(m.count().ok, c.ok) << c.why;
+    EXPECT_EQ(m.count().other, c.other) << c.why;
+  }
+  std::vector<const GameObject*> order;
+  canvasesInDrawOrder(m.t.engine.world(), order);
+  ASSERT_FALSE(order.empty());
+  EXPECT_EQ(order.back()->name(), "Dialog") << "drawn above the higher canvas";
+  m.press(Key::Right);
+  m.press(Key::Right);
+  EXPECT_EQ(m.ringed(), "Ok") << "the ring stays in the dialog";
+  // Hidden, the dialog lets everything else be reached again.
+  m.t.find("Low/Dialog")->setActive(false);
+  m.t.frames(1);
+  tap({1600, 150});
+  EXPECT_EQ(m.count().other, 1);
 }
 
 TEST(InputKeySources, AKeyHeldOnKeyboardAndPadIsLetGoWhenBothLetGo) {

@@ -22,7 +22,9 @@ std::vector<RaceResultRow> raceResultRows(std::vector<RaceStanding> cars, float 
     return a.metres > b.metres;
   });
   std::vector<RaceResultRow> rows;
-  const float lead = cars.empty() ? 0 : std::max(cars.front().metres, 0.0f);
+  // The winner is across the line, so at least as far as anyone however it was followed.
+  float lead = 0;
+  for (const RaceStanding& c : cars) lead = std::max(lead, c.metres);
   for (size_t i = 0; i < cars.size(); ++i) {
     const RaceStanding& c = cars[i];
     RaceResultRow row{std::to_string(i + 1) + ". " + c.name, "--"};
