@@ -3,20 +3,21 @@
 // the slot's closed end.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "game/modes/parking/SlotFit.h"
 
 namespace zv::game {
 namespace {
 
 TEST(SlotFit, TheHintNamesWhatKeepsTheCarOut) {
-  SlotFit bay;  // closed at its forward end, 0.4 m of slack sideways and 0.7 m lengthways
-  bay.slackX = 0.4f;
-  bay.slackZ = 0.7f;
-  bay.inward = 1;
-  SlotFit reversed = bay;  // closed at its back end
-  reversed.inward = -1;
-  SlotFit box = bay;  // open at both ends
-  box.inward = 0;
+  // 0.4 m of slack sideways and 0.7 m lengthways; closed at the forward end, the back, or open.
+  SlotFit bay, reversed, box;
+  for (auto [slot, inward] : {std::pair{&bay, 1}, std::pair{&reversed, -1}, std::pair{&box, 0}}) {
+    slot->slackX = 0.4f;
+    slot->slackZ = 0.7f;
+    slot->inward = inward;
+  }
   struct Case {
     const SlotFit* slot;
     float x, z, yaw;

@@ -42,5 +42,27 @@ TEST(PoliceChase, RewardFiguresArePlainDigits) {
     EXPECT_EQ(numberText(c.value), c.text);
 }
 
+TEST(PoliceChase, APinnedCarLosesHealthNoFasterThanTheLimit) {
+  // Three police cars bouncing off the car and touching it again every other physics step for 10 s,
+  // as a pin against a wall does: the contacts alone would wreck it in a few seconds.
+  test::TestEngine t;
+  registerPoliceFreeClasses(t.engine.registry());
+  ASSERT_TRUE(
+      t.scene(R"js({"name": "s", "objects": [{"name": "Car", "components": [{"class": "PoliceManager"}]},
+    {"name": "P1"}, {"name": "P2"}, {"name": "P3"}]})js"));
+  t.frames(1);
+  auto* chase = t.find("Car")->getComponent<PoliceManager>();
+  ASSERT_NE(chase, nullptr);
+  chase->time = 1000;
+  for (int step = 0; step < 600; ++step) {
+    if (step % 2 == 0)
+      for (const char* p : {"P1", "P2", "P3"}) chase->onCollisionEnter(Contact{t.find(p)});
+    t.frames(1);
+  }
+  EXPECT_GE(chase->health, 100 - PoliceManager::kDamagePerSecond * 11) << "a burst, then the limit a second";
+  EXPECT_LE(chase->health, 100 - PoliceManager::kDamagePerSecond * 9) << "still worn down";
+  EXPECT_EQ(PoliceManager::lastedText(42.7f), "YOU LASTED 42 s");
+}
+
 }  // namespace
 }  // namespace zv::game

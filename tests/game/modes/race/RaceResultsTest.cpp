@@ -10,11 +10,8 @@ namespace {
 TEST(RaceResults, PlacesInOrderWithTheWinnersTimeAndTheGaps) {
   // 100 s of race: RIVAL 2 crossed the line at 2000 m as followed (its last point is short of the
   // line); the player 100 m behind at 19.5 m/s; RIVAL 1 not off the line.
-  const auto rows = raceResultRows({{"YOU", 1950, false},
-                                    {"RIVAL 1", 0, false},
-                                    {"RIVAL 2", 1940, true},
-                                    {"RIVAL 3", 1800, false}},
-                                   100);
+  const auto rows = raceResultRows(
+      {{"YOU", 1950, false}, {"RIVAL 1", 0, false}, {"RIVAL 2", 1940, true}, {"RIVAL 3", 1800, false}}, 100);
   ASSERT_EQ(rows.size(), 4u);
   struct Case {
     const char *name, *time;
