@@ -76,13 +76,14 @@ void UiRenderer::draw(World& world, const Letterbox& box, int windowW, int windo
   batch.begin(shader, Mat4::ortho(0, static_cast<float>(windowW), static_cast<float>(windowH), 0, -1, 1));
   setClip(all, batch);
   for (const GameObject* c : canvases_) drawObject(*c, Color::white(), all, batch);
-  if (const GameObject* f = world.engine().ui().focus().ringedObject()) drawFocus(*f, all, batch);
+  const UiFocus& focus = world.engine().ui().focus();
+  if (const GameObject* f = focus.ringedObject()) drawFocus(*f, focus.hintBar(), all, batch);
   batch.flush();
   gl::Disable(GL_SCISSOR_TEST);
   gl::Disable(GL_BLEND);
 }
 
-void UiRenderer::drawFocus(const GameObject& focused, Clip all, Batch2D& batch) {
+void UiRenderer::drawFocus(const GameObject& focused, const Rect& hintBar, Clip all, Batch2D& batch) {
   setClip(all, batch);
   Rect r = toWindow(screenRect(focused));
   // A bright ring with a dark rim reads on light and dark buttons alike.
@@ -103,7 +104,7 @@ void UiRenderer::drawFocus(const GameObject& focused, Clip all, Batch2D& batch) 
   static const std::string kHint = "ARROWS / D-PAD  move      ENTER / " +
                                    std::string(padButtonName(PadButton::A)) + "  press      ESC / " +
                                    std::string(padButtonName(PadButton::B)) + "  back";
-  Rect bar = toWindow({440, 1030, 1040, 44});
+  Rect bar = toWindow(hintBar);
   batch.rect(bar.x, bar.y, bar.x + bar.w, bar.y + bar.h, {0.03f, 0.05f, 0.08f, 0.8f});
   Font& font = fonts_.regular();
   layout_.draw(batch, font, fonts_.atlas(font), strings_->shown(kHint), bar, 26 * box_.scale, {1, 1, 1, 0.9f},

@@ -38,7 +38,7 @@ class UiRenderer {
   };
   void drawObject(const GameObject& o, Color tint, Clip clip, Batch2D& batch);
   // The keyboard focus ring around `focused`, over everything, and the keys' hint.
-  void drawFocus(const GameObject& focused, Clip all, Batch2D& batch);
+  void drawFocus(const GameObject& focused, const Rect& hintBar, Clip all, Batch2D& batch);
   void setClip(Clip c, Batch2D& batch);
   Rect toWindow(const Rect& r) const;
 

@@ -180,11 +180,8 @@ void RouteDriver::fixedUpdate() {
   if (avoidCars) {
     if (auto b = traffic_.ahead(world(), *car_, std::max(15.0f, speedMs * 2.0f), kPassClearance, nullptr)) {
       aim = driver::passBy(object(), *b, kPassClearance);
-      // Until it is beside the car, no faster than lets it stop behind it.
-      if (b->gap > 0) {
-        float behind = driver::speedToBrakeTo(std::max(0.0f, b->speed), braking, b->gap - kFollowGap);
-        wanted = std::min(wanted, behind * kKmh + 10);
-      }
+      // Until it is out beside the car, no faster than lets it stop behind it.
+      wanted = std::min(wanted, driver::holdBackSpeed(*b, braking, kFollowGap) * kKmh);
     }
   }
   float angle = driver::bearing(object(), aim);

@@ -48,6 +48,13 @@ class MeshRenderer final : public Component {
   Material& mat();
   const Material& mat() const { return const_cast<MeshRenderer*>(this)->mat(); }
 
+  // Draws with `other`'s material from now on, whatever either changes in it later: a part of a
+  // body that takes the body's paint and texture.
+  void drawWith(MeshRenderer& other) {
+    other.mat();
+    material_ = other.material_;
+  }
+
   void awake() override;
 
   static void describe(ClassBuilder<MeshRenderer>& b) {

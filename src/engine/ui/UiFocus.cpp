@@ -105,6 +105,19 @@ int UiFocus::first(const std::vector<Rect>& rects, const std::vector<int>& ranks
   return best;
 }
 
+Rect UiFocus::hintBar(const std::vector<Rect>& buttons) {
+  constexpr Rect kBottom{440, 1030, 1040, 44}, kTop{440, 6, 1040, 44};
+  auto meets = [](const Rect& a, const Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+  };
+  bool bottom = false, top = false;
+  for (const Rect& r : buttons) {
+    bottom = bottom || meets(r, kBottom);
+    top = top || meets(r, kTop);
+  }
+  return bottom && !top ? kTop : kBottom;
+}
+
 const GameObject* UiFocus::ringedObject() const {
   if (!shown_) return nullptr;
   Component* c = focus_.get();

@@ -54,6 +54,11 @@ class UiFocus {
   const GameObject* ringedObject() const;
   // How far one arrow press moves a colour picker's cursor: hue across, shade down (0..1 each).
   static constexpr float kHueStep = 1.0f / 24, kShadeStep = 1.0f / 12;
+  // Where the keys' hint bar goes (reference pixels): along the bottom edge, or along the top when a
+  // reachable button reaches into the bottom strip and none into the top one, so the bar does not
+  // hide a button it names the keys for.
+  static Rect hintBar(const std::vector<Rect>& buttons);
+  Rect hintBar() const { return hintBar(rects_); }
 
   // Index of the rect nearest to rects[from] in the direction `move`, or -1 if none lies that way.
   // Rects overlapping the current one across the move (the same row or column) come first; then

@@ -204,6 +204,22 @@ void AppSystem::Close() {
 
 void AppEntry::open() {
   if (auto* list = world().findObjectOfType<AppSystem>()) list->openApp(index);
+  if (opening_ != 0) stopRoutine(opening_);
+  opening_ = startRoutine(showOpening());
+}
+
+Routine AppEntry::showOpening() {
+  GameObject* button = object().child("button");
+  Text* label = button ? button->getComponent<Text>() : nullptr;
+  Button* b = button ? button->getComponent<Button>() : nullptr;
+  if (!label || !b) co_return;
+  const std::string open = label->text == kOpeningText ? "OPEN" : label->text;
+  label->text = kOpeningText;
+  b->pressed = true;
+  co_await wait(kOpeningSeconds);
+  label->text = open;
+  b->pressed = false;
+  opening_ = 0;
 }
 
 }  // namespace zv::game

@@ -62,14 +62,23 @@ class AppSystem : public Component {
 };
 
 // On each entry: which app its button opens.
+// One app of the list. OPEN answers at once: the button reads "OPENING..." and shows pressed for a
+// moment while the store page is asked for (the click report may take a while on a slow network).
 class AppEntry : public Component {
  public:
+  static constexpr double kOpeningSeconds = 1.5;
+  static constexpr const char* kOpeningText = "OPENING...";
+
   int index = 0;
   void open();
   static void describe(ClassBuilder<AppEntry>& b) {
     b.field("index", &AppEntry::index).min(0);
     b.op("open", &AppEntry::open);
   }
+
+ private:
+  Routine showOpening();
+  RoutineId opening_ = 0;
 };
 
 }  // namespace zv::game

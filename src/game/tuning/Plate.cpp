@@ -27,6 +27,14 @@ void Plaka::PlakaSil() {
   close();
 }
 
+void Plaka::PlakaTemizle() {
+  engine().store().writeString(keys::kPlate, "");
+  Text* t = plakagirdi.get();
+  if (!t) return;
+  t->text.clear();
+  if (auto* field = t->object().getComponent<InputField>()) field->focused = true;
+}
+
 void Plaka::close() {
   if (GameObject* p = PlateCanvas.get()) p->setActive(false);
   if (GameObject* m = ModifieCanvas.get()) m->setActive(true);

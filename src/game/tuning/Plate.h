@@ -22,12 +22,16 @@ class Plaka : public Component {
   void onEnable() override;
   void Plakayaz();
   void PlakaSil();
+  // CLEAR: the plate and the field emptied, the panel left open with the field taking the typing
+  // (PlakaSil also closes the panel, which on the CLEAR button read as a second BACK).
+  void PlakaTemizle();
 
   static void describe(ClassBuilder<Plaka>& b) {
     b.field("PlateCanvas", &Plaka::PlateCanvas);
     b.field("ModifieCanvas", &Plaka::ModifieCanvas);
     b.field("plakagirdi", &Plaka::plakagirdi);
     b.op("Plakayaz", &Plaka::Plakayaz);
+    b.op("PlakaTemizle", &Plaka::PlakaTemizle);
     b.op("PlakaSil", &Plaka::PlakaSil);
   }
 

@@ -1,6 +1,8 @@
 #include "vehicle/brain/Traffic.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/World.h"
 #include "engine/physics/RigidBody.h"
@@ -13,6 +15,10 @@ namespace {
 constexpr int kRefreshEvery = 50;    // calls (1 s of fixed steps)
 constexpr float kHalfLength = 2.2f;  // m, nose to centre of a car
 constexpr float kPassLead = 10;      // m ahead the passing line is steered for while beside a car
+constexpr float kApproach = 2.8f;    // m/s over the stopping speed while still short of the gap
+constexpr float kMoving = 1;         // m/s: slower, a car is standing, in the way of anyone behind
+constexpr float kClearBeside =
+    2.3f;  // m centre to centre across: a car this far to the side is passed, not hit
 
 bool within(const GameObject* o, const GameObject* root) {
   for (; o; o = o->parent())
@@ -54,11 +60,21 @@ std::optional<Blocker> TrafficWatch::ahead(World& world, const CarController& se
     if (best && best->gap <= along) continue;
     const RigidBody* body = other->rigidBody();
     const float speed = body ? dot(body->velocity(), line) : 0.0f;
-    // A car that pulls away from us is in nobody's way (nor one beside us that is passing us).
-    if (speed >= ourSpeed) continue;
+    // A car that pulls away from us is in nobody's way (nor one beside us that is passing us); one
+    // standing is, even while we stand too: on a start grid the car ahead may be slow off the line.
+    if (speed >= ourSpeed && speed > kMoving) continue;
     best = Blocker{along, lateral, speed, from + to};
   }
   return best;
+}
+
+float holdBackSpeed(const Blocker& b, float braking, float followGap) {
+  // Swung out beside it: the way past is clear.
+  if (std::abs(b.lateral) >= kClearBeside || b.gap <= 0) return std::numeric_limits<float>::infinity();
+  const float other = std::max(0.0f, b.speed);
+  // Within the gap to keep, no faster than it goes: a car that creeps on into a standing one shoves it.
+  if (b.gap <= followGap) return other;
+  return speedToBrakeTo(other, braking, b.gap - followGap) + kApproach;
 }
 
 Vec3 passBy(const GameObject& self, const Blocker& b, float clearance) {

@@ -26,7 +26,7 @@ struct Blocker {
 class TrafficWatch {
  public:
   // The nearest car up to `range` m ahead (or still beside us) whose centre lies within
-  // `halfWidth` m of our heading's line and that is slower than us; `ignore` (a target that is
+  // `halfWidth` m of our heading's line and that is slower than us or standing; `ignore` (a target that is
   // meant to be hit) and its children never count.
   std::optional<Blocker> ahead(World& world, const CarController& self, float range, float halfWidth,
                                const GameObject* ignore);
@@ -36,6 +36,11 @@ class TrafficWatch {
   std::vector<Ref<CarController>> cars_;
   int sinceRefresh_ = 1 << 20;  // calls since the list was made
 };
+
+// The most a driver behind a blocker may go (m/s, infinite once it has swung out beside it): enough
+// to stop `followGap` m behind it at `braking` m/s², and within that gap no faster than the blocker,
+// so it never noses into a car standing or crawling ahead.
+float holdBackSpeed(const Blocker& b, float braking, float followGap);
 
 // The point to steer for to pass a blocker: on a line `clearance` m (centre to centre) to its side
 // away from our line, so the way past it is the shorter swerve.

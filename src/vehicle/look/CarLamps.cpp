@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "vehicle/CarController.h"
+#include "vehicle/look/PaintsWithBody.h"
 
 namespace zv {
 
@@ -33,6 +34,7 @@ void CarLamps::lateUpdate() {
 
 void registerCarLookClasses(Registry& registry) {
   registry.add<CarLamps>("CarLamps");
+  registry.add<PaintsWithBody>("PaintsWithBody");
 }
 
 }  // namespace zv

@@ -54,6 +54,25 @@ TEST(UiFocusPick, RingStartsTopLeftWithinTheBestRank) {
   EXPECT_EQ(UiFocus::first({}, {}), -1);
 }
 
+TEST(UiFocusPick, TheKeysHintBarStaysOffTheButtons) {
+  const Rect bottom = UiFocus::hintBar({});
+  struct Case {
+    std::vector<Rect> buttons;
+    bool atTop;
+    const char* why;
+  } cases[] = {
+      {{{100, 100, 200, 100}}, false, "nothing near the bottom"},
+      {{{900, 960, 200, 100}}, true, "a bottom button under the bar"},
+      {{{0, 1000, 300, 80}}, false, "at the bottom beside the bar"},
+      {{{900, 960, 200, 100}, {900, 0, 200, 80}}, false, "buttons under both places: the bottom"},
+  };
+  for (const auto& c : cases) {
+    const Rect bar = UiFocus::hintBar(c.buttons);
+    EXPECT_EQ(bar.y < 540, c.atTop) << c.why;
+    EXPECT_EQ(bar.w, bottom.w) << c.why;
+  }
+}
+
 class Presses : public Component {
  public:
   int ok = 0, back = 0, other = 0;

@@ -19,6 +19,13 @@ tap @GarageCanvas/PlatePanel/Clear
 frames 2
 expect pref plate == ""
 expect field @carobj1/Plate:TextLabel3D.text == "ZORVANTI"
+# CLEAR empties the field and leaves the plate screen open for typing.
+expect text @plakagirdi == ""
+expect active Menu.plakayz
+expect field @plakagirdi:InputField.focused == true
+call Plaka.PlakaSil
+frames 1
+expect hidden Menu.plakayz
 # Spoiler 4 on car 1: the stock lip goes within half a second and comes back without it.
 call Menu.spoiler4
 wait 0.5
