@@ -35,6 +35,7 @@ class CarCamera : public Component {
   void lateUpdate() override;
   // Puts the camera at its resting place behind the target at once.
   void snap();
+  bool blocked() const { return blocked_; }  // the line to the car was blocked in the last frame
   static void describe(ClassBuilder<CarCamera>& b) {
     b.field("target", &CarCamera::target);
     b.field("distance", &CarCamera::distance).min(0);
@@ -46,7 +47,7 @@ class CarCamera : public Component {
     b.field("turnLead", &CarCamera::turnLead).min(0);
     b.field("clearLine", &CarCamera::clearLine);
     b.op("snap", &CarCamera::snap);
-    b.readOnly("blocked", [](const CarCamera& c) { return c.blocked_; });
+    b.readOnly("blocked", [](const CarCamera& c) { return c.blocked(); });
   }
 
  private:

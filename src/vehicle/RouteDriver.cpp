@@ -34,6 +34,7 @@ void RouteDriver::describe(ClassBuilder<RouteDriver>& b) {
   b.field("braking", &RouteDriver::braking).min(0.1);
   b.field("reverseWhenStuck", &RouteDriver::reverseWhenStuck);
   b.field("avoidCars", &RouteDriver::avoidCars);
+  b.field("avoidCar", &RouteDriver::avoidCar);
   b.field("currentMarker", &RouteDriver::currentMarker).min(0);
   b.field("laps", &RouteDriver::laps);
   b.field("finished", &RouteDriver::finished);
@@ -177,8 +178,10 @@ void RouteDriver::fixedUpdate() {
 
   Vec3 aim = aimPoint(pos, lookAhead + lookAheadPerSpeed * speedMs);
   float wanted = plannedSpeed(pos, speedMs);
-  if (avoidCars) {
-    if (auto b = traffic_.ahead(world(), *car_, std::max(15.0f, speedMs * 2.0f), kPassClearance, nullptr)) {
+  if (avoidCars || avoidCar) {
+    const GameObject* only = avoidCars ? nullptr : avoidCar.get();
+    if (auto b =
+            traffic_.ahead(world(), *car_, std::max(15.0f, speedMs * 2.0f), kPassClearance, nullptr, only)) {
       aim = driver::passBy(object(), *b, kPassClearance);
       // Until it is out beside the car, no faster than lets it stop behind it.
       wanted = std::min(wanted, driver::holdBackSpeed(*b, braking, kFollowGap) * kKmh);

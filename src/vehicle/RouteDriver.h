@@ -36,6 +36,9 @@ class RouteDriver : public Component {
   float braking = 6;                // m/s², the slowing it plans with
   bool reverseWhenStuck = true;
   bool avoidCars = true;  // pass or hold back behind other cars in the way
+  // With avoidCars off, the one car it still passes or holds back behind (a race's player car: the
+  // racers race door to door, but never shove a player slow off the line).
+  Ref<GameObject> avoidCar;
 
   // State.
   int currentMarker = 0;  // index of the marker driven to

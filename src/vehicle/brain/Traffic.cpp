@@ -36,7 +36,8 @@ void TrafficWatch::refresh(World& world) {
 }
 
 std::optional<Blocker> TrafficWatch::ahead(World& world, const CarController& self, float range,
-                                           float halfWidth, const GameObject* ignore) {
+                                           float halfWidth, const GameObject* ignore,
+                                           const GameObject* only) {
   if (++sinceRefresh_ >= kRefreshEvery) refresh(world);
   const GameObject& me = self.object();
   const Vec3 from = flat(me.position());
@@ -51,6 +52,7 @@ std::optional<Blocker> TrafficWatch::ahead(World& world, const CarController& se
     const CarController* other = ref.get();
     if (!other || other == &self || !other->object().activeInHierarchy()) continue;
     if (ignore && within(&other->object(), ignore)) continue;
+    if (only && !within(&other->object(), only)) continue;
     const Vec3 to = flat(other->object().position()) - from;
     const float along = dot(to, line) - kHalfLength;
     const float lateral = dot(to, side);

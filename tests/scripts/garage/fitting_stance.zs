@@ -71,3 +71,10 @@ call Menu.BackMenu
 expect active Menu.menu
 expect hidden Menu.modified
 expect active Menu.maincam
+# The suspension, camber and texture rows show which preset is in force.
+call Menu.yukari
+frames 2
+expect field @GarageCanvas/SuspensionPanel:KeyHighlight.selected == 1
+call Menu.oncamber
+frames 2
+expect field @GarageCanvas/CamberPanel:KeyHighlight.selected == 2

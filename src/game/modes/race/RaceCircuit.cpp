@@ -5,6 +5,7 @@
 #include "game/modes/drift/CourseBuilder.h"
 #include "game/modes/race/CircuitBuilder.h"
 #include "game/modes/race/RaceTrack.h"
+#include "game/tuning/CarSelect.h"
 #include "vehicle/RouteDriver.h"
 
 namespace zv::game {
@@ -47,11 +48,24 @@ void RaceCircuit::awake() {
       // Racers keep their own line and race door to door: holding back behind the car ahead stalls
       // the whole grid at the start and leaves a player who fell behind no way past.
       driver->avoidCars = false;
+      // Except round the player's car: a player slow off the line is passed, not rear-ended.
+      if (GameObject* player = playerCar(world()))
+        driver->avoidCar = Ref<GameObject>(player->shared_from_this());
     }
   }
   place(lapMarker.get(), made.lapLine, 0);
   place(finish.get(), made.finishLine, 0);
   place(finishCamera.get(), made.finishCamera, 0);
+}
+
+// The player's car is known once the scene is in the world: the racers race door to door, but pass
+// it (or hold back behind it), so a player slow off the line is not rear-ended.
+void RaceCircuit::start() {
+  GameObject* player = playerCar(world());
+  if (!player) return;
+  for (const Ref<GameObject>& racer : racers)
+    if (auto* driver = racer ? racer->getComponent<RouteDriver>() : nullptr)
+      driver->avoidCar = Ref<GameObject>(player->shared_from_this());
 }
 
 void RaceCircuit::describe(ClassBuilder<RaceCircuit>& b) {

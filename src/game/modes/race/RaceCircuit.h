@@ -28,6 +28,7 @@ class RaceCircuit : public Component {
   Ref<GameObject> guideHint, laneHint;  // shown when a guide marker is reached
 
   void awake() override;
+  void start() override;
 
   const CoursePath& lap() const { return lap_; }
   const CoursePath& lane() const { return lane_; }
