@@ -179,12 +179,19 @@ void RouteDriver::fixedUpdate() {
   Vec3 aim = aimPoint(pos, lookAhead + lookAheadPerSpeed * speedMs);
   float wanted = plannedSpeed(pos, speedMs);
   if (avoidCars || avoidCar) {
+    // The one car it keeps clear of is watched from a standstill on: it may not move off at all.
     const GameObject* only = avoidCars ? nullptr : avoidCar.get();
-    if (auto b =
-            traffic_.ahead(world(), *car_, std::max(15.0f, speedMs * 2.0f), kPassClearance, nullptr, only)) {
+    if (auto b = traffic_.ahead(world(), *car_, std::max(15.0f, speedMs * 2.0f), kPassClearance, nullptr,
+                                only, only != nullptr)) {
       aim = driver::passBy(object(), *b, kPassClearance);
-      // Until it is out beside the car, no faster than lets it stop behind it.
-      wanted = std::min(wanted, driver::holdBackSpeed(*b, braking, kFollowGap) * kKmh);
+      if (only) {
+        // The one car is never crept into: behind it, no faster than it goes until out beside it.
+        wanted = std::min(wanted, driver::holdBackSpeed(*b, braking, kFollowGap) * kKmh);
+      } else if (b->gap > 0) {
+        // Until it is beside the car, no faster than lets it stop behind it.
+        float behind = driver::speedToBrakeTo(std::max(0.0f, b->speed), braking, b->gap - kFollowGap);
+        wanted = std::min(wanted, behind * kKmh + 10);
+      }
     }
   }
   float angle = driver::bearing(object(), aim);

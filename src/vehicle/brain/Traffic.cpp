@@ -36,8 +36,8 @@ void TrafficWatch::refresh(World& world) {
 }
 
 std::optional<Blocker> TrafficWatch::ahead(World& world, const CarController& self, float range,
-                                           float halfWidth, const GameObject* ignore,
-                                           const GameObject* only) {
+                                           float halfWidth, const GameObject* ignore, const GameObject* only,
+                                           bool standing) {
   if (++sinceRefresh_ >= kRefreshEvery) refresh(world);
   const GameObject& me = self.object();
   const Vec3 from = flat(me.position());
@@ -63,8 +63,8 @@ std::optional<Blocker> TrafficWatch::ahead(World& world, const CarController& se
     const RigidBody* body = other->rigidBody();
     const float speed = body ? dot(body->velocity(), line) : 0.0f;
     // A car that pulls away from us is in nobody's way (nor one beside us that is passing us); one
-    // standing is, even while we stand too: on a start grid the car ahead may be slow off the line.
-    if (speed >= ourSpeed && speed > kMoving) continue;
+    // standing may be, even while we stand too: on a start grid the car ahead may be slow off the line.
+    if (speed >= ourSpeed && !(standing && speed <= kMoving)) continue;
     best = Blocker{along, lateral, speed, from + to};
   }
   return best;

@@ -26,10 +26,12 @@ struct Blocker {
 class TrafficWatch {
  public:
   // The nearest car up to `range` m ahead (or still beside us) whose centre lies within
-  // `halfWidth` m of our heading's line and that is slower than us or standing; `ignore` (a target that is
-  // meant to be hit) and its children never count, and with `only` set no other car does.
+  // `halfWidth` m of our heading's line and that is slower than us (with `standing`, or standing
+  // while we stand too, as on a start grid); `ignore` (a target that is meant to be hit) and its
+  // children never count, and with `only` set no other car does.
   std::optional<Blocker> ahead(World& world, const CarController& self, float range, float halfWidth,
-                               const GameObject* ignore, const GameObject* only = nullptr);
+                               const GameObject* ignore, const GameObject* only = nullptr,
+                               bool standing = false);
 
  private:
   void refresh(World& world);
