@@ -20,10 +20,16 @@
 #include "engine/ui/Widgets.h"
 #include "game/modes/drift/DriftCourses.h"
 #include "game/modes/drift/DriftManager.h"
+#include "game/modes/free/CoinField.h"
+#include "game/modes/parking/ParkLevelBuilder.h"
 #include "game/modes/parking/ParkManager.h"
+#include "game/modes/parking/SlotFit.h"
+#include "game/modes/police/PoliceManager.h"
 #include "game/progress/Keys.h"
+#include "game/promo/AppSystem.h"
 #include "render/Font.h"
 #include "render/TextDraw.h"
+#include "vehicle/controls/DrivingControls.h"
 
 namespace zv::game {
 namespace {
@@ -189,7 +195,18 @@ TEST(ShownTexts, EveryTextTheCodeWritesHasARow) {
       "Error! Data is not received",
       "Loading...",                                                     // the promotion screen
       "ARROWS / D-PAD  move      ENTER / A  press      ESC / B  back",  // the keys' hint under a focus ring
+      ParkLevelBuilder::kReverseTip,
+      PoliceManager::lastedText(42),
+      CoinField::counterText(3, 36),
+      "1. YOU",
+      "2. RIVAL 3",
+      "+4.2 s",  // the race result rows
+      AppEntry::kOpeningText,
+      DrivingControls::kNoSensorHint,
   };
+  for (FitHint h : {FitHint::Straighten, FitHint::MoveLeft, FitHint::MoveRight, FitHint::TooFarIn,
+                    FitHint::NotFarEnough, FitHint::TooFarForward, FitHint::TooFarBack})
+    texts.emplace_back(fitHintText(h));
   for (int level = 1; level <= kDriftCourseCount; ++level) texts.emplace_back(driftCourse(level).name);
   engine->strings().setLanguage(Language::Turkish);
   for (const std::string& t : texts) {

@@ -290,6 +290,8 @@ TEST(UiFocusMenu, APickerAndATextFieldTakeTheRing) {
   m.press(Key::Down);
   EXPECT_FALSE(field.focused);
   EXPECT_EQ(m.t.engine.ui().focus().ringedObject()->name(), "Picker");
+}
+
 TEST(UiFocusMenu, AModalPanelOnALowCanvasTakesEveryTouchAndKey) {
   // A dialog that is neither full screen nor on the top canvas: a button of a higher canvas overlaps
   // it (as the garage offers did the rate-us prompt), another sits beside it.

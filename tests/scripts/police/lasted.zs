@@ -1,7 +1,7 @@
-# BUSTED says how long the car lasted.
+# BUSTED says how long the car lasted, in whole seconds of the chase clock (which starts with the run).
 ads fill off
 load police
-wait 10
+wait 10.5
 set PoliceManager.health = 0
 frames 2
 expect active @CanvasOver
