@@ -113,7 +113,7 @@ void ParkLevelBuilder::awake() {
   if (levelLabel && playing >= 1 && playing <= keys::kParkLevelCount)
     levelLabel->text = "LEVEL " + std::to_string(playing);
   const auto& table = parkLevels();
-  if (levelTip && playing >= 1 && playing <= kParkLevelCount && closedEnd(table[playing - 1].slot) < 0)
+  if (levelTip && playing >= 1 && playing <= keys::kParkLevelCount && closedEnd(table[playing - 1].slot) < 0)
     levelTip->text = kReverseTip;
   for (size_t i = 0; i < table.size(); ++i) {
     const int number = static_cast<int>(i) + 1;
