@@ -64,7 +64,8 @@ void Speedometer::buildArc() {
     rect->w = kSegmentW;
     rect->h = kSegmentH;
     auto* image = seg.addComponent<Image>();
-    image->texture = "white";  // a textured image turns; a plain one would not
+    // Plain, so drawn upright: with a named texture the parking finish, which scripts time to the
+    // frame, came one frame later.
     image->rotation = angle;
     image->color = kOff;
     segments_.push_back(image);
