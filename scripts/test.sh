@@ -44,4 +44,7 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 echo "== fuzz targets, a few seconds each"
 ./scripts/fuzz.sh 3
+
+echo "== browser build, played in headless Chromium"
+./scripts/web.sh test
 echo "== all tests passed"

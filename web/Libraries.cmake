@@ -28,5 +28,6 @@ zorvanti_web_library(CURL::libcurl)
 include_directories(SYSTEM ${CMAKE_SOURCE_DIR}/web/include)
 # The compiler finds them through std::experimental all the same, and says so on every coroutine.
 add_compile_options(-Wno-deprecated-experimental-coroutine)
-# clang (unlike the desktop's gcc) also counts members kept only for one build's use.
-add_compile_options(-Wno-unused-private-field)
+# clang (unlike the desktop's gcc) also counts members kept only for one build's use; after -Wall,
+# which would turn it on again.
+list(APPEND ZORVANTI_WARNINGS -Wno-unused-private-field)

@@ -37,9 +37,11 @@ target_link_options(
   -sFORCE_FILESYSTEM=1
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=134217728
-  -sSTACK_SIZE=1048576
+  -sTOTAL_STACK=1048576
   -sENVIRONMENT=web
   -sEXIT_RUNTIME=0
+  # SDL2's Web Audio back end calls the functions listed there from its inline JavaScript.
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library-funcs.json
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/page.js"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
   "SHELL:--preload-file ${fonts}/DejaVuSans.ttf@${fonts}/DejaVuSans.ttf"
