@@ -12,6 +12,8 @@ namespace zv::carparts {
 namespace {
 constexpr float kWheelbaseFallback = 2.6f;  // m
 constexpr float kAssistSpeed = 2;           // m/s: below it the yaw assists stay out of the way
+constexpr float kAbsEase = 0.8f;            // share of the peak's brake a slipping wheel keeps
+constexpr float kDriftAssistSpeed = 5;      // m/s: slower, a car turning on the spot is no slide
 
 btVector3 bt(Vec3 v) {
   return {v.x, v.y, v.z};
@@ -85,6 +87,19 @@ void stepAssists(CarRig& car, btRigidBody& body, const AssistContext& c) {
     s.counterSteer = std::clamp(slide * a.counterSteeringFactor, -car.settings.steering.maxAngle,
                                 car.settings.steering.maxAngle);
   }
+  if (a.driftAssist && vLong > kDriftAssistSpeed) {
+    // Body slip (positive: the car points right of its way). Past the assist's angle the yaw that
+    // widens the slide is taken back, a share each step growing with how far past it is, so a
+    // keyboard player can hold a slide; a handbrake yank still gets through in part.
+    float slip = std::atan2(-vSide, vLong) * kRadToDeg;
+    float past = std::abs(slip) - a.driftAssistSlip;
+    float widening = slip > 0 ? yawRate : -yawRate;  // rad/s turning the nose further out
+    if (past > 0 && widening > 0) {
+      float k = std::clamp(a.driftAssistStrength * (0.2f + past / 20.0f), 0.0f, 0.9f);
+      av -= up * ((slip > 0 ? 1.0f : -1.0f) * widening * k);
+      body.setAngularVelocity(bt(av));
+    }
+  }
   if (a.esp) {
     float brake = car.settings.brakes.torque * std::clamp(a.espStrength, 0.0f, 1.0f);
     bool turningRight = yawRate > 0;
@@ -101,10 +116,20 @@ void adjustTorques(CarRig& car, bool sleeping) {
   for (size_t i = 0; i < 4; ++i) {
     WheelSim& w = car.wheels[i];
     const WheelHit& hit = w.state.hit;
-    float foot = w.brakeBase + s.espBrake[i];
-    // Anti-lock: a wheel that starts to lock has its foot brake released for this substep.
-    if (a.abs && hit.grounded && w.brakeBase > 0 && hit.forwardSlip < -a.absThreshold) foot = 0;
-    w.brakeTorque = foot + w.handbrakeBase;
+    float foot = w.brakeBase;
+    // Anti-lock: the foot brake is held to what the tyre can pass to the road at its grip peak, so
+    // the wheel slows with the car near its best slip instead of locking and sliding on the curve's
+    // lower tail; and a wheel already slipping past the threshold is eased further. Letting go of
+    // the brake altogether would only lengthen the stop.
+    if (a.abs && hit.grounded && w.brakeBase > 0) {
+      const WheelCollider& tune = *car.tuning[i];
+      FrictionCurve fc = tune.forwardFriction();
+      float peak = fc.extremumValue * fc.stiffness * std::max(0.0f, car.settings.body.tyreGrip);
+      float cap = hit.force * peak * tune.radius;
+      if (hit.forwardSlip < -a.absThreshold) cap *= kAbsEase;
+      foot = std::min(foot, cap);
+    }
+    w.brakeTorque = foot + s.espBrake[i] + w.handbrakeBase + w.holdBase;
     float drive = w.driveBase;
     // Traction control: a driven wheel that spins beyond the threshold gets less torque, the more so
     // the further beyond, so the tyre is held near its grip peak.

@@ -13,6 +13,10 @@ namespace zv {
 
 namespace {
 constexpr float kSleepSpeed = 0.1f;  // m/s and rad/s: a car this still may fall asleep
+constexpr float kAirDensity = 1.2f;  // kg/m³
+// A drift is a real slide: this fast, and the body this far across its path.
+constexpr float kDriftMinSpeed = 20;                      // km/h
+constexpr float kDriftMinSlip = 10, kDriftMaxSlip = 100;  // degrees
 }  // namespace
 
 void CarController::describe(ClassBuilder<CarController>& b) {
@@ -21,6 +25,7 @@ void CarController::describe(ClassBuilder<CarController>& b) {
   auto gearboxOf = [](C& c) -> GearboxSettings& { return c.settings.gearbox; };
   auto steeringOf = [](C& c) -> SteeringSettings& { return c.settings.steering; };
   auto assistsOf = [](C& c) -> AssistSettings& { return c.settings.assists; };
+  auto bodyOf = [](C& c) -> BodySettings& { return c.settings.body; };
   auto at = [&b](const char* name, auto part, auto member) {
     return b.fieldAt(
         name, [ part, member ](C & c) -> auto& { return part(c).*member; });
@@ -51,6 +56,8 @@ void CarController::describe(ClassBuilder<CarController>& b) {
       "engineRunning", [](C & c) -> auto& { return c.state_.engineRunning; });
   at("maxEngineTorque", engineOf, &EngineSettings::maxTorque).min(0);
   at("minEngineRPM", engineOf, &EngineSettings::minRPM).min(0);
+  at("peakTorqueRPM", engineOf, &EngineSettings::peakTorqueRPM).min(1);
+  at("lowTorqueShare", engineOf, &EngineSettings::lowTorqueShare).range(0, 1);
   at("maxEngineRPM", engineOf, &EngineSettings::maxRPM).min(1);
   at("engineInertia", engineOf, &EngineSettings::inertia).min(0.01);
   at("useRevLimiter", engineOf, &EngineSettings::revLimiter);
@@ -60,6 +67,7 @@ void CarController::describe(ClassBuilder<CarController>& b) {
   at("gearShiftUpRPM", gearboxOf, &GearboxSettings::shiftUpRPM).min(0);
   at("gearShiftDownRPM", gearboxOf, &GearboxSettings::shiftDownRPM).min(0);
   at("gearShiftTime", gearboxOf, &GearboxSettings::shiftTime).min(0);
+  at("maxReverseSpeed", gearboxOf, &GearboxSettings::reverseMaxSpeed).min(0);
   at("useClutchMarginAtFirstGear", gearboxOf, &GearboxSettings::clutchMarginAtFirstGear);
   at("maxSpeed", engineOf, &EngineSettings::maxSpeed).min(0);
   b.fieldAt(
@@ -68,6 +76,13 @@ void CarController::describe(ClassBuilder<CarController>& b) {
   b.fieldAt(
        "handbrakeTorque", [](C & c) -> auto& { return c.settings.brakes.handbrakeTorque; })
       .min(0);
+  b.fieldAt(
+       "hillHoldTorque", [](C & c) -> auto& { return c.settings.brakes.hillHoldTorque; })
+      .min(0);
+  at("dragArea", bodyOf, &BodySettings::dragArea).min(0);
+  at("rollingResistance", bodyOf, &BodySettings::rollingResistance).range(0, 1);
+  at("tyreGrip", bodyOf, &BodySettings::tyreGrip).min(0);
+  at("tyreForceHeight", bodyOf, &BodySettings::tyreForceHeight);
   at("downForce", engineOf, &EngineSettings::downForce).min(0);
   at("engineBrakingTorque", engineOf, &EngineSettings::brakingTorque).min(0);
   at("useEngineHeat", engineOf, &EngineSettings::useHeat);
@@ -110,6 +125,9 @@ void CarController::describe(ClassBuilder<CarController>& b) {
   at("espStrength", assistsOf, &AssistSettings::espStrength).range(0, 1);
   at("applyCounterSteering", assistsOf, &AssistSettings::counterSteering);
   at("counterSteeringFactor", assistsOf, &AssistSettings::counterSteeringFactor).range(0, 1);
+  at("useDriftAssist", assistsOf, &AssistSettings::driftAssist);
+  at("driftAssistStrength", assistsOf, &AssistSettings::driftAssistStrength).range(0, 1);
+  at("driftAssistSlip", assistsOf, &AssistSettings::driftAssistSlip).range(1, 89);
   b.fieldAt(
        "antiRollFrontHorizontal", [](C & c) -> auto& { return c.settings.antiRoll.front; })
       .min(0);
@@ -349,6 +367,10 @@ void CarController::physicsSubstep(float h) {
     btVector3 fwd = b->getWorldTransform().getBasis() * btVector3(0, 0, 1);
     b->applyCentralForce(-up * (downForce * std::abs(b->getLinearVelocity().dot(fwd))));
   }
+  // Air drag grows with the square of the speed: it is what a car's power meets at its top speed.
+  const btVector3& v = b->getLinearVelocity();
+  float drag = 0.5f * kAirDensity * settings.body.dragArea * v.length();
+  if (drag > 0) b->applyCentralForce(-v * drag);
   publishWheels();
 }
 
@@ -358,7 +380,17 @@ void CarController::afterPhysicsStep(float) {
   state_.speed = v.length() * 3.6f;
   state_.forwardSpeed = dot(v, object().forward());
   bool sliding = wheels_[3] && std::abs(sim_[3].state.hit.sidewaysSlip) > 0.25f;
-  state_.drifting = driftHold_ ? *driftHold_ : sliding;
+  // The rear tyre's slide alone is up in a spin on the spot too; a drift also moves and slides the
+  // body across its way.
+  Vec3 flat{v.x, 0, v.z};
+  Vec3 f = object().forward();
+  float across = 0;
+  if (flat.length() > 0.1f) {
+    float c = std::clamp(dot(flat.normalized(), Vec3{f.x, 0, f.z}.normalized()), -1.0f, 1.0f);
+    across = std::acos(c) * kRadToDeg;
+  }
+  bool slide = state_.speed >= kDriftMinSpeed && across >= kDriftMinSlip && across <= kDriftMaxSlip;
+  state_.drifting = driftHold_ ? *driftHold_ : sliding && slide;
 }
 
 }  // namespace zv

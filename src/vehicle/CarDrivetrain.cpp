@@ -9,6 +9,10 @@ namespace zv::carparts {
 
 namespace {
 constexpr float kRpmResponse = 2.5f;    // kg·m²/s: how fast an engine of inertia 1 follows its load
+constexpr float kLaunchSlip = 0.45f;    // share of the rpm range the first-gear clutch slips at rest
+constexpr float kHoldSpeed = 0.3f;      // m/s: slower than this, a car off the pedals is held
+constexpr float kHoldAfter = 0.1f;      // s off the pedals and that slow before the hold takes the car
+constexpr float kLeftHoldSpeed = 0.8f;  // m/s: the same for a car nobody controls (a finish took it)
 constexpr float kBrakingFadeRpm = 300;  // rpm above idle over which engine braking fades in
 constexpr float kReverseSpeed = 0.5f;   // m/s: below it the automatic box may change direction
 constexpr float kAmbient = 20;          // °C
@@ -125,7 +129,8 @@ float shiftGears(CarRig& car, const DrivetrainContext& c, const Axle& axle) {
 }
 
 // Engine speed: held by the wheels, but never below idle (the clutch slips); in first gear and
-// reverse the clutch margin lets the engine rev up with the throttle for a launch.
+// reverse the clutch margin lets the engine rev up with the throttle for a launch, a slip that
+// closes as the wheels catch up, so the engine climbs with the car through the gear.
 void engineSpeed(CarRig& car, float throttle, float wheelRpm, float dt) {
   const EngineSettings& e = car.settings.engine;
   CarState& s = car.state;
@@ -134,8 +139,12 @@ void engineSpeed(CarRig& car, float throttle, float wheelRpm, float dt) {
   if (s.engineRunning) {
     bool coupled = s.gear != 0;
     target = coupled ? std::max(e.minRPM, wheelRpm) : e.minRPM + throttle * span;
-    if (coupled && std::abs(s.gear) == 1 && car.settings.gearbox.clutchMarginAtFirstGear)
-      target = std::max(target, e.minRPM + throttle * 0.6f * span);
+    if (coupled && std::abs(s.gear) == 1 && car.settings.gearbox.clutchMarginAtFirstGear) {
+      float slip = throttle * kLaunchSlip * span;       // rpm the clutch slips at a standstill
+      float engaged = std::max(1.0f, e.minRPM + slip);  // rpm where it has closed
+      float closing = std::clamp(1 - wheelRpm / engaged, 0.0f, 1.0f);
+      target = std::max(target, std::max(e.minRPM, wheelRpm) + slip * closing);
+    }
     target = std::min(target, e.maxRPM * 1.02f);
   }
   float response = s.engineRunning ? kRpmResponse / std::max(0.01f, e.inertia) : 3.0f;
@@ -147,7 +156,8 @@ bool engineTorque(CarRig& car, const DrivetrainContext& c, float throttle, const
   const EngineSettings& e = car.settings.engine;
   CarState& s = car.state;
   bool limiter = e.revLimiter && s.rpm >= e.maxRPM * 0.985f;
-  if (limiter || s.speed >= e.maxSpeed) throttle = 0;
+  bool reverseTop = s.gear < 0 && -s.forwardSpeed * 3.6f >= car.settings.gearbox.reverseMaxSpeed;
+  if (limiter || s.speed >= e.maxSpeed || reverseTop) throttle = 0;
   s.throttle = throttle;
 
   s.boosting = e.useNOS && c.input.boost > 0.5f && s.nos > 0 && s.engineRunning && throttle > 0;
@@ -189,15 +199,26 @@ void heatAndFuel(CarRig& car, float dt) {
   }
 }
 
-void wheelTorques(CarRig& car, float brake, float handbrake, const Axle& axle) {
-  const CarState& s = car.state;
+void wheelTorques(CarRig& car, const DrivetrainContext& c, const Pedals& p, const Axle& axle) {
+  CarState& s = car.state;
+  // Hill hold: a stopped car that nobody drives stays put, on a slope too, until a pedal or the
+  // handbrake (which holds it itself).
+  bool pedal = p.throttle >= 0.01f || p.brake >= 0.01f || c.input.throttle >= 0.01f || c.input.brake >= 0.01f;
+  bool slow = std::abs(s.forwardSpeed) < (c.canControl ? kHoldSpeed : kLeftHoldSpeed);
+  s.stillFor = pedal || !slow ? 0 : s.stillFor + c.dt;
+  if (pedal || s.grounded < 2)
+    s.holding = false;
+  else if (s.stillFor >= kHoldAfter)
+    s.holding = true;
+  bool hold = s.holding;
   for (size_t i = 0; i < 4; ++i) {
     WheelSim& w = car.wheels[i];
     w.driveBase = driven(car.settings.gearbox, i)
                       ? s.engineTorque * s.gearRatio / static_cast<float>(std::max(1, axle.count))
                       : 0;
-    w.brakeBase = car.settings.brakes.torque * brake;
-    w.handbrakeBase = i >= 2 ? car.settings.brakes.handbrakeTorque * handbrake : 0;
+    w.brakeBase = car.settings.brakes.torque * p.brake;
+    w.holdBase = hold ? car.settings.brakes.hillHoldTorque : 0;
+    w.handbrakeBase = i >= 2 ? car.settings.brakes.handbrakeTorque * c.input.handbrake : 0;
   }
 }
 
@@ -218,10 +239,10 @@ void blinkIndicators(CarState& s, float dt) {
 
 float torqueCurve(const EngineSettings& e, float rpm) {
   if (e.maxRPM <= 0 || rpm > e.maxRPM * 1.02f) return 0;
-  // A broad hump peaking at 70 % of the maximum rpm, never below 30 % of the peak.
-  float x = rpm / e.maxRPM;
-  float d = (x - 0.7f) / 0.7f;
-  return std::clamp(1 - d * d, 0.3f, 1.0f);
+  // A broad hump about the peak's rpm, never below the low share of the peak.
+  float peak = std::max(1.0f, e.peakTorqueRPM);
+  float d = (rpm - peak) / peak;
+  return std::clamp(1 - d * d, std::clamp(e.lowTorqueShare, 0.0f, 1.0f), 1.0f);
 }
 
 void stepDrivetrain(CarRig& car, const DrivetrainContext& c) {
@@ -234,7 +255,7 @@ void stepDrivetrain(CarRig& car, const DrivetrainContext& c) {
   heatAndFuel(car, c.dt);
   CarState& s = car.state;
   s.exhaustFlame = car.settings.engine.useExhaustFlame && s.engineRunning && (limiter || s.boosting);
-  wheelTorques(car, p.brake, c.input.handbrake, axle);
+  wheelTorques(car, c, p, axle);
   blinkIndicators(s, c.dt);
 }
 

@@ -30,7 +30,7 @@ struct CarState {
   float rpm = 0;           // rpm
   int gear = 1;            // -1 reverse, 0 neutral, 1..N forward
   bool engineRunning = true;
-  bool drifting = false;  // rear right wheel's sideways slip beyond 0.25
+  bool drifting = false;  // rear right wheel's sideways slip beyond 0.25, in a real slide
   bool reversing = false;
   int indicator = 0;              // Indicator: 0 off, 1 left, 2 right
   bool indicatorLightOn = false;  // blinking phase of the indicator lamps
@@ -53,6 +53,8 @@ struct CarState {
   bool lastYawSet = false;
   std::array<float, 4> espBrake{};  // N·m the stability control adds per wheel
   int grounded = 0;                 // wheels on the ground
+  bool holding = false;             // the hill hold has the car, until a pedal
+  float stillFor = 0;               // s the car has stood off the pedals
 };
 
 // One wheel as the car steps it: what it reports (published to its WheelCollider) and the torques
@@ -63,6 +65,7 @@ struct WheelSim {
   float driveBase = 0;              // N·m from the engine this fixed step
   float brakeBase = 0;              // N·m from the foot brake this fixed step
   float handbrakeBase = 0;          // N·m from the handbrake this fixed step
+  float holdBase = 0;               // N·m from the hill hold this fixed step
   float driveTorque = 0;            // N·m, this substep, after the assists
   float brakeTorque = 0;            // N·m, this substep, after the assists
   float bottomOut = 0;              // m the suspension is pressed beyond its travel

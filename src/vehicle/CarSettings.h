@@ -9,13 +9,15 @@
 namespace zv {
 
 struct EngineSettings {
-  float maxTorque = 260;   // N·m at the torque curve's peak            "maxEngineTorque"
-  float minRPM = 800;      // rpm, idle                                  "minEngineRPM"
-  float maxRPM = 7000;     // rpm                                        "maxEngineRPM"
-  float inertia = 0.3f;    // kg·m², engine and flywheel                 "engineInertia"
-  bool revLimiter = true;  // cuts the throttle at the maximum rpm       "useRevLimiter"
-  float maxSpeed = 240;    // km/h, no drive beyond it                   "maxSpeed"
-  float downForce = 25;    // N per m/s of forward speed                 "downForce"
+  float maxTorque = 260;        // N·m at the torque curve's peak            "maxEngineTorque"
+  float peakTorqueRPM = 4900;   // rpm where the torque curve peaks       "peakTorqueRPM"
+  float lowTorqueShare = 0.3f;  // the curve's floor, share of the peak  "lowTorqueShare"
+  float minRPM = 800;           // rpm, idle                                  "minEngineRPM"
+  float maxRPM = 7000;          // rpm                                        "maxEngineRPM"
+  float inertia = 0.3f;         // kg·m², engine and flywheel                 "engineInertia"
+  bool revLimiter = true;       // cuts the throttle at the maximum rpm       "useRevLimiter"
+  float maxSpeed = 240;         // km/h, no drive beyond it                   "maxSpeed"
+  float downForce = 25;         // N per m/s of forward speed                 "downForce"
   // N·m at the crank that friction and pumping hold back off the throttle, half of it at idle and
   // all of it at the maximum rpm; it is what slows a coasting car.       "engineBrakingTorque"
   float brakingTorque = 150;
@@ -41,7 +43,8 @@ struct GearboxSettings {
   float finalDrive = 3.2f;                                           // "finalDriveRatio"
   float shiftUpRPM = 6300;                                           // rpm, automatic box  "gearShiftUpRPM"
   float shiftDownRPM = 3000;                                         // rpm, automatic box  "gearShiftDownRPM"
-  float shiftTime = 0.2f;  // s, no drive while shifting  "gearShiftTime"
+  float shiftTime = 0.2f;      // s, no drive while shifting  "gearShiftTime"
+  float reverseMaxSpeed = 30;  // km/h, no drive beyond it backwards  "maxReverseSpeed"
   // First gear slips its clutch so the engine can rev to launch.  "useClutchMarginAtFirstGear"
   bool clutchMarginAtFirstGear = true;
 };
@@ -60,6 +63,9 @@ struct SteeringSettings {
 struct BrakeSettings {
   float torque = 2000;           // N·m per wheel          "brakeTorque"
   float handbrakeTorque = 5000;  // N·m per rear wheel     "handbrakeTorque"
+  // N·m per wheel that holds a stopped car while no pedal is pressed, so it stays on a slope; the
+  // throttle lets go of it.                                 "hillHoldTorque"
+  float hillHoldTorque = 1000;
 };
 
 // Each assist changes the driving when on.
@@ -83,6 +89,11 @@ struct AssistSettings {
   float espStrength = 0.5f;                // 0..1 of brake torque
   bool counterSteering = false;            //                                          "applyCounterSteering"
   float counterSteeringFactor = 0.5f;      // share of the rear slip angle steered against
+  // Holds a slide: beyond driftAssistSlip degrees of body slip the yaw that widens it is taken back,
+  // the more the further beyond (strength 0..1), so a slide is held and a spin needs a real push.
+  bool driftAssist = false;          //                                                  "useDriftAssist"
+  float driftAssistStrength = 0.5f;  //                                                "driftAssistStrength"
+  float driftAssistSlip = 35;        // degrees                                        "driftAssistSlip"
 };
 
 // Anti-roll bars, N at a full travel difference.
@@ -90,6 +101,17 @@ struct AntiRollSettings {
   float front = 1000;  // left / right on the front axle   "antiRollFrontHorizontal"
   float rear = 1000;   // left / right on the rear axle    "antiRollRearHorizontal"
   float pitch = 0;     // front / rear                     "antiRollVertical"
+};
+
+// What holds a rolling car back, and what its tyres and body do with the forces.
+struct BodySettings {
+  float dragArea = 0.68f;            // m², drag coefficient × frontal area          "dragArea"
+  float rollingResistance = 0.032f;  // share of a tyre's load, tyres and driveline "rollingResistance"
+  // The car's own tyres: every friction curve's value times this.              "tyreGrip"
+  float tyreGrip = 1;
+  // m above the road where the tyres' forces push the body (its roll centre): the lower, the more
+  // the body leans into a bend and dips under the brakes.                    "tyreForceHeight"
+  float tyreForceHeight = 0;
 };
 
 // One axle's tyres; the curves live on each WheelCollider, so a preset writes them there.
@@ -104,6 +126,7 @@ struct CarSettings {
   BrakeSettings brakes;
   AssistSettings assists;
   AntiRollSettings antiRoll;
+  BodySettings body;
 };
 
 }  // namespace zv

@@ -19,11 +19,11 @@
 namespace zv::carparts {
 
 namespace {
-constexpr float kMinSlipSpeed = 1.0f;         // m/s; slip ratios below this speed use it instead
-constexpr float kStaticSpeed = 1.5f;          // m/s; below it tyres grip up to their peak at any slip
-constexpr float kRayLift = 0.1f;              // m; rays start this far above the wheel top
-constexpr float kRollingResistance = 0.012f;  // share of the load
-constexpr float kBumpCorrection = 0.2f;       // share of a bottom-out pushed back per substep
+constexpr float kMinSlipSpeed = 1.0f;    // m/s; slip ratios below this speed use it instead
+constexpr float kStaticSpeed = 1.5f;     // m/s; below it tyres grip up to their peak at any slip
+constexpr float kRayLift = 0.1f;         // m; rays start this far above the wheel top
+constexpr float kBumpCorrection = 0.2f;  // share of a bottom-out pushed back per substep
+constexpr float kPreloadTravel = 0.02f;  // m of compression over which a spring's preload comes in
 
 btVector3 bt(Vec3 v) {
   return {v.x, v.y, v.z};
@@ -129,13 +129,19 @@ void applyWheelForces(CarRig& car, btRigidBody& body, const WheelContext& c, flo
     btVector3 center = top - up * (travel - st.compression);
     btVector3 arm = center - com;
     btVector3 v = body.getVelocityInLocalPoint(arm);
+    // The tyre pushes the body at its roll centre, below the centre of mass: the lever that leans
+    // the body in a bend and pitches it under the brakes and the throttle.
+    const BodySettings& bodySettings = car.settings.body;
+    btVector3 patch = bt(hitNow.point) + up * bodySettings.tyreForceHeight - com;
     btRigidBody* ground = w.groundBody ? w.groundBody->bulletBody() : nullptr;
     if (ground) v -= ground->getVelocityInLocalPoint(bt(hitNow.point) - ground->getCenterOfMassPosition());
 
     // Suspension: spring, damper and anti-roll bars, never pulling; past full travel a hard stop takes
     // the load.
     float compressing = -v.dot(up);  // m/s
-    float load = std::max(0.0f, tune.spring * st.compression + tune.damper * compressing + w.barForce);
+    float preload = tune.preload * std::min(1.0f, st.compression / kPreloadTravel);
+    float load =
+        std::max(0.0f, preload + tune.spring * st.compression + tune.damper * compressing + w.barForce);
     if (w.bottomOut > 0) {
       float stop = std::max(0.0f, compressing + kBumpCorrection * w.bottomOut / h);
       load += stop / (inverseMassAlong(body, arm, up) * static_cast<float>(bottomed)) / h;
@@ -155,15 +161,20 @@ void applyWheelForces(CarRig& car, btRigidBody& body, const WheelContext& c, flo
     float slipS = vSide / std::max(vGround, kMinSlipSpeed);
 
     FrictionCurve fc = tune.forwardFriction(), sc = tune.sidewaysFriction();
+    float grip = std::max(0.0f, bodySettings.tyreGrip);
+    fc.extremumValue *= grip;
+    fc.asymptoteValue *= grip;
+    sc.extremumValue *= grip;
+    sc.asymptoteValue *= grip;
     float standing = std::clamp(1 - vGround / kStaticSpeed, 0.0f, 1.0f);
     float peakF = fc.extremumValue * fc.stiffness, peakS = sc.extremumValue * sc.stiffness;
     float capS = load * w.gripScaleSide * std::max(sc.evaluate(slipS), peakS * standing);
 
     // Forces that would stop the slip this substep.
-    float kF = share * inverseMassAlong(body, arm, fwd), kS = share * inverseMassAlong(body, arm, side);
+    float kF = share * inverseMassAlong(body, patch, fwd), kS = share * inverseMassAlong(body, patch, side);
     float gF = g.dot(fwd), gS = g.dot(side);
     float wantS = -(vSide / h + gS) / kS;
-    float brake = w.brakeTorque + kRollingResistance * load * r;
+    float brake = w.brakeTorque + bodySettings.rollingResistance * load * r;
     float lockedSlip = -vLong / std::max(std::abs(vLong), kMinSlipSpeed);
     float capLocked = load * std::max(fc.evaluate(lockedSlip), peakF * standing);
     float wantLocked = -(vLong / h + gF) / kF;
@@ -211,7 +222,8 @@ void applyWheelForces(CarRig& car, btRigidBody& body, const WheelContext& c, flo
     hitNow.sidewaysSlip = slipS;
 
     btVector3 force = up * load + fwd * forceF + side * forceS;
-    body.applyForce(force, arm);
+    body.applyForce(up * load, arm);
+    body.applyForce(fwd * forceF + side * forceS, patch);
     if (ground) ground->applyForce(-force, bt(hitNow.point) - ground->getCenterOfMassPosition());
   }
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "vehicle/CarController.h"
+#include "vehicle/controls/KeySteering.h"
 
 namespace zv {
 
@@ -19,9 +20,9 @@ void KeyboardDriver::update() {
   float dt = engine().time().dt();
   float keys = (in.key(Key::Right) || in.key(Key::D) ? 1.0f : 0.0f) -
                (in.key(Key::Left) || in.key(Key::A) ? 1.0f : 0.0f);
-  // Keys swing the steering over a moment; a released key lets it centre at the same pace.
-  float step = steerSpeed * dt;
-  steer_ += std::clamp(keys - steer_, -step, step);
+  // Keys swing the steering in over a moment and let it back quicker, with less lock at speed.
+  KeySteering ramp{steerSpeed, 2 * steerSpeed, KeySteering{}.narrowSpeed};
+  steer_ = ramp.step(steer_, keys, car_->speed(), dt);
   DriveInput d;
   d.throttle = in.key(Key::Up) || in.key(Key::W) ? 1.0f : 0.0f;
   d.brake = in.key(Key::Down) || in.key(Key::S) ? 1.0f : 0.0f;

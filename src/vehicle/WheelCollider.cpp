@@ -11,6 +11,7 @@ void WheelCollider::describe(ClassBuilder<WheelCollider>& b) {
   b.field("wheelMass", &WheelCollider::wheelMass).min(0.1);
   b.field("suspensionDistance", &WheelCollider::suspensionDistance).min(0);
   b.field("spring", &WheelCollider::spring).min(0);
+  b.field("preload", &WheelCollider::preload).min(0);
   b.field("damper", &WheelCollider::damper).min(0);
   b.field("camber", &WheelCollider::camber).range(-45, 45);
   b.field("forwardExtremumSlip", &WheelCollider::forwardExtremumSlip).min(0.001);

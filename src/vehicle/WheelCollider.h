@@ -44,8 +44,9 @@ class WheelCollider : public Component {
   float radius = 0.34f;             // m
   float wheelMass = 20;             // kg
   float suspensionDistance = 0.1f;  // m, maximum travel
-  float spring = 70000;             // N/m
-  float damper = 4500;              // N·s/m
+  float spring = 28000;             // N/m
+  float preload = 1800;             // N the spring already pushes with as it touches (its set height)
+  float damper = 2800;              // N·s/m
   float camber = 0;                 // degrees, positive tilts the top of the wheel in towards the car
   float forwardExtremumSlip = 0.2f, forwardExtremumValue = 1, forwardAsymptoteSlip = 0.8f,
         forwardAsymptoteValue = 0.75f, forwardStiffness = 1;

@@ -97,9 +97,32 @@ TEST(CarDriving, HandbrakeAndFullSteerDriftStraightDrivingDoesNot) {
   for (int i = 0; i < 75; ++i) {
     t.seconds(0.02);
     driftingSteps += car.drifting();
-    EXPECT_EQ(car.drifting(), std::abs(car.rearRightSidewaysSlip()) > 0.25f);
+    if (car.drifting()) {
+      EXPECT_GT(std::abs(car.rearRightSidewaysSlip()), 0.25f);
+    }
   }
   EXPECT_GT(driftingSteps, 10);
+}
+
+// A drift is a slide of a moving car: a handbrake spin on the spot slides the rear tyres as much, but
+// goes nowhere and scores nothing.
+TEST(CarDriving, ASpinOnTheSpotIsNoDrift) {
+  CarTestEngine t;
+  ASSERT_TRUE(t.sandbox());
+  ASSERT_TRUE(t.settings->selectPreset(2));
+  CarController& car = *t.player();
+  t.seconds(1);
+  t.drive(car, input(1), 1.5);
+  car.setDriverInput(input(1, 0, 1, 1));  // a handbrake turn on full lock that spins the car round
+  int slidingSlowly = 0, driftingSlowly = 0;
+  for (int i = 0; i < 300; ++i) {
+    t.seconds(0.02);
+    bool slow = car.speed() < 20;
+    slidingSlowly += slow && std::abs(car.rearRightSidewaysSlip()) > 0.25f;
+    driftingSlowly += slow && car.drifting();
+  }
+  EXPECT_GT(slidingSlowly, 20) << "the spin no longer slides the rear tyres";
+  EXPECT_EQ(driftingSlowly, 0);
 }
 
 TEST(CarDriving, NitrousBoosts) {
@@ -138,7 +161,9 @@ TEST(CarDriving, AFastCarDoesNotPassThroughAThinWallAndHitsItOnce) {
   // The wall stands across z = 60 from x = 28 to 52; aim at it from 30 m away at 60 m/s.
   t.engine.teleport(car.object(), {40, 0.1f, 30});
   car.rigidBody()->setVelocity({0, 0, 60});
-  t.seconds(2);
+  // The impact comes after 0.5 s; a car then held at rest against the wall may touch it anew as it
+  // settles, which is not what this counts.
+  t.seconds(1);
   EXPECT_LT(car.object().position().z, 60);
   EXPECT_EQ(hits->walls, 1);
 }

@@ -15,7 +15,7 @@ namespace zv::test {
 namespace {
 
 // The run's hash as computed on this machine by both builds; see the file comment.
-constexpr uint64_t kExpectedHash = 0xa15ea7c2e1ac5361;
+constexpr uint64_t kExpectedHash = 0x091089ee627f98be;
 
 struct Drive {
   const char* car;

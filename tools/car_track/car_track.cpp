@@ -15,7 +15,8 @@
 //                               tipped the car over
 //   coast N / gear              m/s² rolling from 52 to 48 km/h in neutral / in gear, off the pedals
 //   rev                         km/h reversing at full pedal
-//   hill                        m a car left on a 10° ramp rolls in 6 s; "up" if it drives off uphill
+//   hill                        m a car stopped on a 10° ramp and let go rolls in 6 s; "up" if it
+//                               drives off uphill
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -289,7 +290,10 @@ void reverse(int car, const Setup& s, Row& row) {
 
 void hill(int car, const Setup& s, Row& row) {
   {
+    // Stopped on the brake, then let go.
     Track t(car, s, 10);
+    t.drive(Track::pedals(0, 1, 0), 1);
+    t.drive(DriveInput{}, 0.5);
     Vec3 from = t.position();
     t.drive(DriveInput{}, 6);
     row.hill = t.distanceFrom(from);
@@ -332,12 +336,13 @@ int main() {
       }
       row.pitchBrake = pitchBrake;
       skidpad(car, s, row);
-      for (float v = 30; v <= 200; v += 10) {
+      bool holding = true;
+      for (float v = 30; v <= 200 && (holding || v <= 120); v += 10) {
         bool upright = true;
         bool held = laneChange(car, s, v, upright);
         if (!upright && v <= 120) row.rolledOver = true;
-        if (!held) break;
-        row.lane = v;
+        holding = holding && held;
+        if (holding) row.lane = v;
       }
       row.coastN = coast(car, s, true);
       row.coastGear = coast(car, s, false);

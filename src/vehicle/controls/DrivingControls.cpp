@@ -9,6 +9,7 @@
 #include "engine/ui/Widgets.h"
 #include "vehicle/CarController.h"
 #include "vehicle/VehicleSettings.h"
+#include "vehicle/controls/KeySteering.h"
 #include "vehicle/controls/Speedometer.h"
 
 namespace zv {
@@ -48,6 +49,7 @@ void DrivingControls::describe(ClassBuilder<DrivingControls>& b) {
   b.field("maxWheelAngle", &DrivingControls::maxWheelAngle).min(1);
   b.field("wheelReturnSpeed", &DrivingControls::wheelReturnSpeed).min(0);
   b.field("steerSpeed", &DrivingControls::steerSpeed).min(0.01);
+  b.field("keySteerNarrowSpeed", &DrivingControls::keySteerNarrowSpeed).min(1);
   b.field("tiltSensitivity", &DrivingControls::tiltSensitivity).min(0.01);
   b.field("tiltDeadZone", &DrivingControls::tiltDeadZone).range(0, 1);
 }
@@ -112,9 +114,9 @@ float DrivingControls::wheelSteer() {
   return wheelAngle_ / maxWheelAngle;
 }
 
-float DrivingControls::rampedSteer(float wish, float dt) {
-  float step = steerSpeed * dt, d = wish - digitalSteer_;
-  digitalSteer_ = std::fabs(d) <= step ? wish : digitalSteer_ + std::copysign(step, d);
+float DrivingControls::rampedSteer(float wish, float kmh, float dt) {
+  KeySteering keys{steerSpeed, 2 * steerSpeed, keySteerNarrowSpeed};
+  digitalSteer_ = keys.step(digitalSteer_, wish, kmh, dt);
   return digitalSteer_;
 }
 
@@ -142,7 +144,8 @@ void DrivingControls::lateUpdate() {
   float digital = 0;
   if (held(leftButton) || in.key(Key::Left) || in.key(Key::A)) digital -= 1;
   if (held(rightButton) || in.key(Key::Right) || in.key(Key::D)) digital += 1;
-  float ramped = rampedSteer(digital, dt);
+  const CarController* driven = targetCar();
+  float ramped = rampedSteer(digital, driven ? driven->speed() : 0, dt);
   float stick = pad.connected ? pad.leftX : 0;
   input_.steer = clampTo(strongest(strongest(touchSteer, ramped), stick), -1.0f, 1.0f);
 

@@ -28,12 +28,13 @@ class DrivingControls : public Component {
   Ref<GameObject> car;            // the car to drive; empty: the player's car
   Ref<GameObject> steeringWheel;  // an Image, turned with the finger, else with the car's steering
   Ref<GameObject> leftButton, rightButton, gasButton, brakeButton, handbrakeButton;
-  Ref<GameObject> tiltPanel;     // shown in tilt mode (a hint), optional
-  float maxWheelAngle = 180;     // degrees of wheel turn for full lock
-  float wheelReturnSpeed = 600;  // degrees per second back to centre once let go
-  float steerSpeed = 4;          // 1/s: buttons and keys go from centre to full lock in 1 / this
-  float tiltSensitivity = 2.5f;  // full lock at 1 / this g sideways
-  float tiltDeadZone = 0.05f;    // share of g ignored round level
+  Ref<GameObject> tiltPanel;       // shown in tilt mode (a hint), optional
+  float maxWheelAngle = 180;       // degrees of wheel turn for full lock
+  float wheelReturnSpeed = 600;    // degrees per second back to centre once let go
+  float steerSpeed = 4;            // 1/s: buttons and keys go from centre to full lock in 1 / this
+  float keySteerNarrowSpeed = 70;  // km/h where buttons and keys ask for half the lock (KeySteering)
+  float tiltSensitivity = 2.5f;    // full lock at 1 / this g sideways
+  float tiltDeadZone = 0.05f;      // share of g ignored round level
 
   // What the controls asked for this frame (also sent to the car).
   const DriveInput& input() const { return input_; }
@@ -49,7 +50,7 @@ class DrivingControls : public Component {
   CarController* targetCar() const;
   void showForMode(int mode);
   float wheelSteer();
-  float rampedSteer(float wish, float dt);
+  float rampedSteer(float wish, float kmh, float dt);
 
   DriveInput input_;
   Ref<CarController> lastCar_;  // the car driven last, let go of when the controls hide

@@ -6,8 +6,8 @@ load drift
 wait 5
 expect text @HUD/CrashBox/Crash == "0/3"
 
-# Driven nose first into the map's north wall at the end of a 1 s drift: a run-up of 15 m.
-place @Player(Drift) 0 0.5 382 0
+# Driven nose first into the map's north wall at the end of a 1 s drift: a run-up of 13.5 m.
+place @Player(Drift) 0 0.5 383.5 0
 drive throttle=1 steer=0
 wait 2.1
 drift on

@@ -13,7 +13,7 @@ set CarController.maxEngineTorque = 50
 drive throttle=1
 wait 1.5
 expect field CarController.speed >= 10
-wait 1.1
+wait 0.7
 expect field CarController.speed > 22
 expect field CarController.speed < 26
 drive throttle=0
@@ -25,7 +25,7 @@ expect field CarController.speed >= 25
 expect field CarController.speed <= 35
 drive release
 
-# And in a parking level itself, from the countdown's end.
+# And in a parking level itself, from the countdown's end, with each of the three cars.
 pref prklevels = 1
 load park
 wait 4.5
@@ -33,6 +33,21 @@ drive throttle=1
 wait 1.5
 expect field CarController.speed >= 10
 drive release
+pref bcars = 2
+load park
+wait 4.5
+drive throttle=1
+wait 1.5
+expect field CarController.speed >= 10
+drive release
+pref bcars = 3
+load park
+wait 4.5
+drive throttle=1
+wait 1.5
+expect field CarController.speed >= 10
+drive release
+pref bcars = 1
 
 # Drift.
 load Garage
@@ -60,7 +75,7 @@ tap @RaceButton
 load sandbox
 wait 1.5
 drive throttle=1
-wait 1.2
+wait 1.5
 expect field CarController.speed >= 10
 expect field CarController.speed > 22
 expect field CarController.speed < 26
