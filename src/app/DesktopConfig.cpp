@@ -3,8 +3,9 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "engine/core/JsonFile.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/UserDirs.h"
 
 namespace zv::app {
@@ -32,18 +33,20 @@ std::string desktopConfigPath() {
 
 DesktopConfig loadDesktopConfig(const std::string& path, std::string& message) {
   message.clear();
-  DesktopConfig c;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return c;
-  std::stringstream text;
-  text << in.rdbuf();
-  json root;
-  try {
-    root = json::parse(text.str(), nullptr, false);
-  } catch (const json::exception&) {  // a number too big for a double still throws
-    root = json::value_t::discarded;
+  const JsonFileText read = readJsonText(path);
+  if (read.missing) return {};
+  if (!read.error.empty()) {
+    message = path + ": " + read.error + "; using the default window and keys";
+    return {};
   }
-  if (root.is_discarded() || !root.is_object()) {
+  return parseDesktopConfig(read.text, path, message);
+}
+
+DesktopConfig parseDesktopConfig(std::string_view text, const std::string& path, std::string& message) {
+  message.clear();
+  DesktopConfig c;
+  json root;
+  if (!parseJson(text, root).empty() || !root.is_object()) {
     message = path + ": not a JSON object; using the default window and keys";
     return c;
   }

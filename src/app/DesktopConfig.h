@@ -15,6 +15,7 @@
 #include <SDL2/SDL.h>
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -38,6 +39,8 @@ std::string desktopConfigPath();
 // A missing file gives the defaults and no message; a bad file or a bad entry gives the defaults for
 // what is bad (the rest is kept) and says what was wrong in `message`.
 DesktopConfig loadDesktopConfig(const std::string& path, std::string& message);
+// The same for text already read; `path` names it in the message.
+DesktopConfig parseDesktopConfig(std::string_view text, const std::string& path, std::string& message);
 // "" or what went wrong. The folder is made.
 std::string saveDesktopConfig(const std::string& path, const DesktopConfig& config);
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 namespace zv {
 
@@ -79,7 +80,38 @@ struct Failure {
   PathTracker where;
 };
 
+// One pass over the text, outside strings, counting open brackets; iterative, so any depth is safe to look
+// at. Empty when the text nests no deeper than kMaxJsonDepth.
+std::string checkDepth(std::string_view text) {
+  int depth = 0;
+  bool inString = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        inString = false;
+      continue;
+    }
+    if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > kMaxJsonDepth)
+        return "$: nested deeper than " + std::to_string(kMaxJsonDepth) + " levels (at byte " +
+               std::to_string(i) + ")";
+    } else if ((c == ']' || c == '}') && depth > 0) {
+      --depth;
+    }
+  }
+  return {};
+}
+
 bool tryParse(std::string_view text, Json& out, Failure& failure) {
+  if (std::string deep = checkDepth(text); !deep.empty()) {
+    failure.message = std::move(deep);
+    return false;
+  }
   try {
     out = Json::parse(text);
     return true;
@@ -95,6 +127,18 @@ bool tryParse(std::string_view text, Json& out, Failure& failure) {
 }
 
 }  // namespace
+
+bool nestsDeeperThan(const Json& doc, int limit) {
+  std::vector<std::pair<const Json*, int>> open{{&doc, 0}};
+  while (!open.empty()) {
+    auto [j, depth] = open.back();
+    open.pop_back();
+    if (!j->is_structured()) continue;
+    if (depth + 1 > limit) return true;
+    for (const Json& child : *j) open.emplace_back(&child, depth + 1);
+  }
+  return false;
+}
 
 std::string parseJson(std::string_view text, Json& out) {
   Failure failure;

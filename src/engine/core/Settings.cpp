@@ -2,25 +2,30 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonFile.h"
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 
 namespace zv {
 
 bool Settings::loadFile(const std::string& path, Log& log) {
-  std::ifstream in(path);
-  if (!in) return false;
-  std::stringstream ss;
-  ss << in.rdbuf();
+  const JsonFileText read = readJsonText(path);
+  if (read.missing) return false;
+  if (!read.error.empty()) {
+    log.write("error", "settings file " + path + ": " + read.error + "; using defaults");
+    return false;
+  }
+  return loadText(read.text, path, log);
+}
+
+bool Settings::loadText(std::string_view text, const std::string& path, Log& log) {
   nlohmann::json j;
   std::vector<std::string> tooLarge;
-  if (auto err = parseJsonKeepingGood(ss.str(), j, tooLarge); !err.empty()) {
+  if (auto err = parseJsonKeepingGood(text, j, tooLarge); !err.empty()) {
     log.write("error", "settings file " + path + ": " + err + "; using defaults");
     return false;
   }

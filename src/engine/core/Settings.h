@@ -13,7 +13,10 @@ class Settings {
  public:
   // Reads a flat JSON object of strings, numbers and bools. A file that is not JSON is logged and ignored;
   // a bad value is logged and skipped, and the other settings of the file still apply.
+  // A missing file is no error (false, nothing logged).
   bool loadFile(const std::string& path, Log& log);
+  // The same for text already read; `origin` names it in the log.
+  bool loadText(std::string_view text, const std::string& origin, Log& log);
   void set(std::string name, std::string value) { values_[std::move(name)] = std::move(value); }
   bool has(std::string_view name) const { return values_.find(std::string(name)) != values_.end(); }
 

@@ -1,9 +1,9 @@
 #include "engine/physics/LayerMatrix.h"
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonFile.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 
 namespace zv {
@@ -20,14 +20,23 @@ void LayerMatrix::set(int a, int b, bool collide) {
 }
 
 bool loadPhysicsSettings(const std::string& path, PhysicsSettings& out, Log& log) {
-  std::ifstream in(path);
-  if (!in) return true;
-  nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+  const JsonFileText read = readJsonText(path);
+  if (read.missing) return true;
+  if (!read.error.empty()) {
+    log.write("error", path + ": " + read.error + "; physics uses its defaults");
+    out = PhysicsSettings{};
+    return false;
+  }
+  return parsePhysicsSettings(read.text, path, out, log);
+}
+
+bool parsePhysicsSettings(std::string_view text, const std::string& path, PhysicsSettings& out, Log& log) {
+  nlohmann::json doc;
   PhysicsSettings parsed;
-  std::string error;
-  if (doc.is_discarded() || !doc.is_object()) {
+  std::string error = parseJson(text, doc);
+  if (error.empty() && !doc.is_object()) {
     error = "not a JSON object";
-  } else {
+  } else if (error.empty()) {
     if (doc.contains("ignore")) {
       const auto& list = doc["ignore"];
       if (!list.is_array()) error = "$.ignore: expected an array of [layer, layer] pairs";

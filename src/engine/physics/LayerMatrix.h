@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace zv {
 
@@ -36,5 +37,7 @@ struct PhysicsSettings {
 // Reads the settings file. A missing file gives the defaults silently; a broken one is logged and
 // gives the defaults. Returns false only for a broken file.
 bool loadPhysicsSettings(const std::string& path, PhysicsSettings& out, Log& log);
+// The same for text already read; `origin` names it in the log.
+bool parsePhysicsSettings(std::string_view text, const std::string& origin, PhysicsSettings& out, Log& log);
 
 }  // namespace zv

@@ -1,11 +1,9 @@
 #include "engine/scene/SceneLoader.h"
 
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/JsonText.h"
+#include "engine/core/JsonFile.h"
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneRepeat.h"
@@ -35,11 +33,7 @@ SceneLoader::SceneLoader(World& world, const Registry& registry, std::string ass
     : world_(world), registry_(registry), assetsDir_(std::move(assetsDir)) {}
 
 std::string SceneLoader::readJson(const std::string& path, nlohmann::json& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return path + ": cannot open the file";
-  std::stringstream ss;
-  ss << in.rdbuf();
-  if (auto err = parseJson(ss.str(), out); !err.empty()) return path + ": " + err;
+  if (auto err = readJsonFile(path, out); !err.empty()) return path + ": " + err;
   return {};
 }
 

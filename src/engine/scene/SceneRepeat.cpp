@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/FieldCodec.h"
+#include "engine/core/JsonText.h"
 
 namespace zv {
 
@@ -167,19 +168,23 @@ struct Expander {
 
 }  // namespace
 
+// A loop over a stack of its own, not a recursion: it runs on whatever document a file held.
 bool hasRepeat(const nlohmann::json& doc) {
-  if (doc.is_object()) {
-    if (doc.contains(kKey)) return true;
-    for (auto& [k, v] : doc.items())
-      if (hasRepeat(v)) return true;
-  } else if (doc.is_array()) {
-    for (auto& e : doc)
-      if (hasRepeat(e)) return true;
+  std::vector<const nlohmann::json*> open{&doc};
+  while (!open.empty()) {
+    const nlohmann::json* j = open.back();
+    open.pop_back();
+    if (j->is_object() && j->contains(kKey)) return true;
+    if (j->is_structured())
+      for (const nlohmann::json& child : *j) open.push_back(&child);
   }
   return false;
 }
 
 std::string expandRepeats(const nlohmann::json& doc, nlohmann::json& out, const std::string& root) {
+  // The expansion recurses once per level; a copy is never deeper than the document it came from.
+  if (nestsDeeperThan(doc, kMaxJsonDepth))
+    return root + ": nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
   Expander e;
   return e.expand(doc, root, out);
 }

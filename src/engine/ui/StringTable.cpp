@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonFile.h"
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 
@@ -151,14 +150,15 @@ void StringTable::clear() {
 }
 
 bool StringTable::loadFile(const std::string& path, Log& log) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  const JsonFileText read = readJsonText(path);
+  if (!read.error.empty()) {
     clear();
     log_ = &log;
-    log.write("strings", "cannot read the string table " + path + "; every text is shown as written");
+    log.write("strings", "cannot read the string table " + path + " (" + read.error +
+                             "); every text is shown as written");
     return false;
   }
-  return loadText(std::string(std::istreambuf_iterator<char>(in), {}), path, log);
+  return loadText(read.text, path, log);
 }
 
 bool StringTable::loadText(std::string_view text, const std::string& origin, Log& log) {
