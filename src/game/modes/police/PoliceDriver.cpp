@@ -92,11 +92,14 @@ bool PoliceDriver::sees(const GameObject& car, float gap) const {
   return !hit || hit->body != nullptr || hit->distance > gap - 2;
 }
 
-bool PoliceDriver::recoverFromRoll(float dt) {
-  if (object().position().y < kFallen) {
-    // Into the harbour or off the edge: back on the street nearest to where it went off.
+bool PoliceDriver::backOnStreet() {
+  if (!(object().position().y >= kFallen)) {
+    // Into the harbour or off the edge (or a position that is not a number): back on the street nearest
+    // to where it went off.
     ++recovered;
-    const Vec3 back = city::node(city::nearestNode(object().position())) + Vec3{0, 0.6f, 0};
+    const Vec3 p = object().position();
+    const Vec3 from = std::isfinite(p.x) && std::isfinite(p.z) ? p : Vec3{};
+    const Vec3 back = city::node(city::nearestNode(from)) + Vec3{0, 0.6f, 0};
     engine().teleport(object(), back, Quat::yaw(object().rotation().yawDegrees() + 180));
     if (RigidBody* body = car_->rigidBody()) {
       body->setVelocity({});
@@ -104,6 +107,10 @@ bool PoliceDriver::recoverFromRoll(float dt) {
     }
     return true;
   }
+  return false;
+}
+
+bool PoliceDriver::recoverFromRoll(float dt) {
   if (object().up().y >= kRolledUp) {
     rolledFor_ = 0;
     return false;
@@ -157,6 +164,9 @@ void PoliceDriver::drive(Vec3 aim, float wantedKmh, DriveInput& in) const {
 
 void PoliceDriver::fixedUpdate() {
   if (!car_) return;
+  // Before anything that may leave it waiting: a car that went off the land during the countdown, or
+  // after the chase ended, would otherwise fall for ever.
+  if (backOnStreet()) return;
   if (!runDriving(world())) {
     // The countdown holds the car itself; a run that has ended leaves it to wait on the handbrake.
     mode = kWaiting;

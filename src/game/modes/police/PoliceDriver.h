@@ -43,6 +43,8 @@ class PoliceDriver : public Component {
  private:
   GameObject* hunted();
   bool sees(const GameObject& car, float gap) const;
+  // True when it had fallen off the land or into the water and was put back on the nearest street.
+  bool backOnStreet();
   bool recoverFromRoll(float dt);
   Vec3 streetAim(Vec3 at, float& allowedKmh) const;
   void drive(Vec3 aim, float wantedKmh, DriveInput& in) const;
