@@ -24,10 +24,12 @@ int runDemo(const Options& options) {
   o.headless = true;
   o.scene = "sandbox";
   auto engine = makeEngine(o);
+  if (saveTakenByAnother(*engine, o)) return kSaveInUse;
   startFirstScene(*engine, o);
   ScriptRunner runner(*engine);
   runner.setFrameRate(o.fps);
   runner.run(kDemoScript);
+  finishStore(*engine);
   std::string path = options.screenshot;
   if (path.empty()) {
     std::error_code ec;

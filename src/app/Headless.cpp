@@ -10,6 +10,7 @@ namespace zv::app {
 
 int runHeadless(const Options& options) {
   auto engine = makeEngine(options);
+  if (saveTakenByAnother(*engine, options)) return kSaveInUse;
   if (!startFirstScene(*engine, options)) {
     std::fprintf(stderr, "zorvanti: the first scene could not be loaded: %s\n",
                  engine->scenes().lastError().c_str());
@@ -23,6 +24,7 @@ int runHeadless(const Options& options) {
     return 2;
   }
   int code = runner.runFile(options.script);
+  finishStore(*engine);
   if (!options.screenshot.empty()) {
     if (auto e = saveScreenshot(*engine, options.screenshot, options.width, options.height); !e.empty()) {
       std::fprintf(stderr, "zorvanti: screenshot: %s\n", e.c_str());

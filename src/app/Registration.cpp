@@ -22,6 +22,7 @@ void registerAllClasses(Registry& registry) {
   registerAudioClasses(registry);
   registerSdkClasses(registry);
   registerPhysicsClasses(registry);
+  StoreNotice::registerClasses(registry);
   registerVehicleClasses(registry);
   registerDrivingControlClasses(registry);
   registerCarLookClasses(registry);

@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "app/Language.h"
+#include "engine/core/JsonFile.h"
 #include "engine/core/JsonText.h"
 #include "engine/net/HttpClient.h"
 #include "engine/store/SqliteStore.h"
@@ -51,11 +52,10 @@ constexpr const char* kKnownSettings[] = {
 };
 
 nlohmann::json readQuietly(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  const JsonFileText read = readJsonText(path);
   nlohmann::json doc;
   std::vector<std::string> ignored;
-  if (!in || !parseJsonKeepingGood(std::string(std::istreambuf_iterator<char>(in), {}), doc, ignored).empty())
-    return nullptr;
+  if (!read.error.empty() || !parseJsonKeepingGood(read.text, doc, ignored).empty()) return nullptr;
   return doc;
 }
 
@@ -141,6 +141,21 @@ std::unique_ptr<Engine> makeEngine(const Options& options, std::unique_ptr<Progr
   if (auto* http = engine->system<HttpClient>(); http && options.headless) http->paceTo(&engine->time());
   engine->scenes().loadList();
   return engine;
+}
+
+bool saveTakenByAnother(Engine& engine, const Options& options) {
+  if (engine.store().condition() != ProgressStore::Condition::kTakenByAnother) return false;
+  const std::string path = options.save.empty() ? defaultStorePath() : options.save;
+  std::fprintf(stderr,
+               "zorvanti: %s is open in another game of Zorvanti; close that one first (this one exits "
+               "without touching it)\n",
+               path.c_str());
+  return true;
+}
+
+void finishStore(Engine& engine) {
+  if (std::string unsaved = engine.store().finish(); !unsaved.empty())
+    std::fprintf(stderr, "zorvanti: %s\n", unsaved.c_str());
 }
 
 bool startFirstScene(Engine& engine, const Options& options) {

@@ -40,7 +40,16 @@ uint32_t runSeed(const Options& options, uint64_t clockTicks);
 using StoreKeeper = std::function<std::unique_ptr<ProgressStore>(std::unique_ptr<ProgressStore>)>;
 std::unique_ptr<Engine> makeEngine(const Options& options, std::unique_ptr<ProgressStore> store = nullptr,
                                    const StoreKeeper& keep = {});
-// Loads the first scene (or options.scene) and puts it in place at once.
+// Loads the first scene (or options.scene) and puts it in place at once (once the progress file's values
+// are in: until then it stays staged, see SceneManager::applyPending).
 bool startFirstScene(Engine& engine, const Options& options);
+
+// The exit code of a game whose save is open in another game.
+inline constexpr int kSaveInUse = 4;
+// True (and said on standard error) when another game plays on this engine's save.
+bool saveTakenByAnother(Engine& engine, const Options& options);
+// Saves what is left at exit, waiting a few seconds for a held file, and tells the player on standard
+// error what could not be saved.
+void finishStore(Engine& engine);
 
 }  // namespace zv::app

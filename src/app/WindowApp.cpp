@@ -25,6 +25,8 @@ int runWindow(const Options& options, std::chrono::steady_clock::time_point proc
   while (game.frame()) game.pace();
   if (auto e = saveDesktopConfig(configPath, game.keptPlace()); !e.empty())
     std::fprintf(stderr, "zorvanti: window settings not kept: %s\n", e.c_str());
+  if (game.saveTaken()) return kSaveInUse;
+  finishStore(game.engine());
   return 0;
 }
 

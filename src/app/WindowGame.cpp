@@ -81,6 +81,8 @@ WindowGame::WindowGame(const Options& options, std::unique_ptr<Engine> engine, c
   openAccelerometers();
 
   audio_ = std::make_unique<SdlAudioOpener>();
+  // A game on a save another game plays says so on the window as well, for a few seconds, and goes.
+  saveTaken_ = saveTakenByAnother(*engine_, options);
   if (!startFirstScene(*engine_, options)) {
     std::fprintf(stderr, "zorvanti: the first scene could not be loaded: %s\n",
                  engine_->scenes().lastError().c_str());
@@ -213,6 +215,7 @@ bool WindowGame::frame() {
   }
   ++frame_;
   if (options_.frames > 0 && frame_ >= options_.frames) running_ = false;
+  if (saveTaken_ && frame_ >= kTakenNoticeFrames) running_ = false;
   return running_;
 }
 

@@ -32,6 +32,10 @@ class WindowGame {
   WindowGame& operator=(const WindowGame&) = delete;
 
   bool ok() const { return exitCode_ < 0; }
+  // How long a game on a save another game plays keeps its window up to say so.
+  static constexpr long kTakenNoticeFrames = 240;  // 4 s at 60 frames/s
+  // True when another game plays on this save: the window only says so, and the game ends with kSaveInUse.
+  bool saveTaken() const { return saveTaken_; }
   int exitCode() const { return exitCode_ < 0 ? 0 : exitCode_; }
 
   // One frame. False once the game is to stop (quit, window closed, --frames reached).
@@ -60,6 +64,7 @@ class WindowGame {
   InputMapper mapper_;
   FocusPause focusPause_;
   int exitCode_ = -1;
+  bool saveTaken_ = false;
   bool vsync_ = false;
   bool running_ = true;
   bool screenAwake_ = false;

@@ -80,7 +80,9 @@ TEST_F(StartupWithBadStore, ReadOnlyFolderKeepsTheGameRunningInMemory) {
   if (!unprivilegedPrefix(prefix)) GTEST_SKIP() << "an unprivileged user cannot reach " ZORVANTI_TEST_DATA;
   Outcome o = play(folder + "/progress.db", script, prefix);
   EXPECT_EQ(o.exitCode, 0) << o.output;
-  EXPECT_EQ(count(o.output, "store:"), 1) << o.output;
+  // One line as it starts, and one at exit for the key it could not save.
+  EXPECT_EQ(count(o.output, "store:"), 2) << o.output;
+  EXPECT_NE(o.output.find("1 key(s) of progress not saved"), std::string::npos) << o.output;
   EXPECT_NE(o.output.find("2 passed, 0 failed"), std::string::npos) << o.output;
 }
 

@@ -173,6 +173,13 @@ TEST(ShownTexts, EveryTextTheCodeWritesHasARow) {
   auto engine = gameEngine();
   std::vector<std::string> texts = {
       StoreNotice::kText,
+      StoreNotice::kBusyText,
+      StoreNotice::kUnreadableText,
+      StoreNotice::kPlayText,
+      StoreNotice::kTakenText,
+      "Progress file was damaged: 47 kept, 3 lost",
+      "Progress file was damaged: 2 kept, some lost",
+      "Progress file was damaged and could not be read",
       std::string(ParkManager::kRules.hitLimitReason),
       std::string(DriftManager::kRules.hitLimitReason),
       std::string(DriftManager::kReasonOffCourse),

@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/JsonText.h"
+#include "engine/store/ProgressStore.h"
 
 namespace zv {
 
@@ -103,6 +104,8 @@ bool SceneManager::stage(const nlohmann::json& doc, const std::string& file, con
 
 bool SceneManager::applyPending() {
   if (!pending_) return false;
+  // Nothing is played before the progress file's values are in: the scene stays staged until they are.
+  if (engine_.store().waitingForValues()) return false;
   auto staged = std::move(pending_);
   World& world = engine_.world();
   world.clearScene();

@@ -9,7 +9,7 @@ namespace zv {
 
 namespace {
 
-constexpr float kHeight = 48, kMargin = 12;  // reference pixels
+constexpr float kHeight = 48, kMargin = 12, kButtonWidth = 360;  // reference pixels
 
 GameObject& buildNotice(World& world) {
   GameObject& root = world.createObject("StoreNotice");
@@ -19,29 +19,74 @@ GameObject& buildNotice(World& world) {
   auto* rect = line.addComponent<UiRect>();
   rect->x = kMargin;
   rect->y = Input::kReferenceHeight - kHeight - kMargin;
-  rect->w = Input::kReferenceWidth / 2;
+  rect->w = Input::kReferenceWidth - 2 * kMargin - kButtonWidth;
   rect->h = kHeight;
   auto* text = line.addComponent<Text>();
-  text->text = StoreNotice::kText;
   text->fontSize = 28;
   text->color = {1, 0.85f, 0.3f, 1};
   text->align = Text::kLeft;
+
+  GameObject& play = world.createObject("Play", &root);
+  auto* playRect = play.addComponent<UiRect>();
+  playRect->x = Input::kReferenceWidth - kMargin - kButtonWidth;
+  playRect->y = rect->y;
+  playRect->w = kButtonWidth;
+  playRect->h = kHeight;
+  play.addComponent<StoreChoice>();
+  auto* button = play.addComponent<Button>();
+  button->onClick.push_back({Ref<GameObject>(play.shared_from_this()), "StoreChoice", "playWithoutSaving"});
+  GameObject& label = world.createObject("Text", &play);
+  label.addComponent<UiRect>()->stretch = true;
+  auto* labelText = label.addComponent<Text>();
+  labelText->text = StoreNotice::kPlayText;
+  labelText->fontSize = 26;
+  play.setActive(false);
   return root;
 }
 
 }  // namespace
 
+std::string StoreNotice::wanted() {
+  ProgressStore& store = engine_.store();
+  switch (store.condition()) {
+    case ProgressStore::Condition::kNotSaving:
+      return kText;
+    case ProgressStore::Condition::kBusy:
+      return kBusyText;
+    case ProgressStore::Condition::kUnreadable:
+      return kUnreadableText;
+    case ProgressStore::Condition::kTakenByAnother:
+      return kTakenText;
+    case ProgressStore::Condition::kSaving:
+      break;
+  }
+  return frames_ <= kStartNoticeFrames ? store.startNotice() : std::string();
+}
+
 void StoreNotice::frameBegin() {
-  const bool show = !engine_.store().saving();
-  if (show == shown_) return;
-  shown_ = show;
+  ++frames_;
+  const std::string text = wanted();
+  if (text == shown_) return;
+  shown_ = text;
   GameObject* notice = notice_.get();
   if (!notice) {
-    if (!show) return;
+    if (text.empty()) return;
     notice = &buildNotice(engine_.world());
     notice_ = notice->shared_from_this();
   }
-  notice->setActive(show);
+  notice->setActive(!text.empty());
+  if (text.empty()) return;
+  if (GameObject* line = notice->findPath("Text"))
+    if (auto* t = line->getComponent<Text>()) t->text = text;
+  if (GameObject* play = notice->findPath("Play")) play->setActive(text == kUnreadableText);
+}
+
+void StoreNotice::registerClasses(Registry& registry) {
+  registry.add<StoreChoice>("StoreChoice");
+}
+
+void StoreChoice::playWithoutSaving() {
+  engine().store().playWithoutSaving();
 }
 
 }  // namespace zv

@@ -1,5 +1,5 @@
 // The SQLite store keeping what it can: rows it cannot read cost only those keys, and a file it cannot open
-// at start (locked, a full disk) is opened later and given what was played in the meantime.
+// at start (locked, a full disk) is opened later without losing what it holds.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -135,14 +135,14 @@ TEST_F(StoreRecovery, FullDiskAtStartSavesWhatWasPlayedOnceFreed) {
   }
   SqliteStore reopened(path_, log_);
   EXPECT_EQ(reopened.readInt("paras"), kRetryWindow);
-  ASSERT_EQ(log_.lines().size(), 2u);
-  EXPECT_TRUE(log_.contains("cannot open"));
+  ASSERT_EQ(log_.lines().size(), 2u) << log_.lines().front();
+  EXPECT_TRUE(log_.contains("cannot open")) << log_.lines().front();
   EXPECT_TRUE(log_.contains("again"));
 }
 
-// Another program holds the save past the start: the game plays from nothing, and when the file opens, the
-// keys played win, the keys not played come from the file, and the file as it was is kept in a copy.
-TEST_F(StoreRecovery, ALateOpenMergesAndKeepsTheFileAsItWas) {
+// Another program holds the save past the start: the store waits for it (the game's first scene with it)
+// instead of playing from nothing, and a key written meanwhile does not replace what the file holds.
+TEST_F(StoreRecovery, ALateOpenKeepsTheFilesValues) {
   makeSave();
   execSql(path_, "PRAGMA journal_mode=DELETE");
   sqlite3* other = nullptr;
@@ -150,7 +150,8 @@ TEST_F(StoreRecovery, ALateOpenMergesAndKeepsTheFileAsItWas) {
   ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
   {
     SqliteStore store(path_, log_);
-    EXPECT_FALSE(store.persistent());
+    EXPECT_EQ(store.condition(), ProgressStore::Condition::kBusy);
+    EXPECT_TRUE(store.waitingForValues());
     store.writeInt("paras", 300);
     store.writeInt("new", 1);
     store.commitFrame();
@@ -158,20 +159,14 @@ TEST_F(StoreRecovery, ALateOpenMergesAndKeepsTheFileAsItWas) {
     sqlite3_close(other);
     for (int frame = 0; frame < kRetryWindow && !store.persistent(); ++frame) store.commitFrame();
     EXPECT_TRUE(store.persistent());
+    EXPECT_FALSE(store.waitingForValues());
+    EXPECT_EQ(store.readInt("paras"), 99000);
     EXPECT_EQ(store.readString("plate"), "ABC 123");
   }
   SqliteStore reopened(path_, log_);
-  EXPECT_EQ(reopened.readInt("paras"), 300);
+  EXPECT_EQ(reopened.readInt("paras"), 99000);
   EXPECT_EQ(reopened.readInt("new"), 1);
   EXPECT_EQ(reopened.readInt("key5"), 5);
-  std::string copy;
-  for (const auto& f : fs::directory_iterator(dir_.path()))
-    if (f.path().filename().string().rfind("progress.db.before-merge-", 0) == 0) copy = f.path().string();
-  ASSERT_FALSE(copy.empty());
-  Log quiet;
-  quiet.setEcho(false);
-  SqliteStore kept(copy, quiet);
-  EXPECT_EQ(kept.readInt("paras"), 99000);
 }
 
 }  // namespace
