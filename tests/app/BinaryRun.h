@@ -32,6 +32,16 @@ inline Outcome runZorvanti(const std::string& args, const std::string& prefix = 
   return o;
 }
 
+inline std::string readWhole(const std::string& path) {
+  std::string bytes;
+  if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
+    std::array<char, 4096> buf{};
+    for (std::size_t n; (n = std::fread(buf.data(), 1, buf.size(), f)) > 0;) bytes.append(buf.data(), n);
+    std::fclose(f);
+  }
+  return bytes;
+}
+
 inline std::string shellWord(const std::string& s) {
   return "'" + s + "'";
 }

@@ -14,6 +14,7 @@
 
 #include "app/BinaryRun.h"
 #include "engine/core/Log.h"
+#include "engine/store/SaveLock.h"
 #include "engine/store/SqliteStore.h"
 #include "engine/store/StoreFileKit.h"  // tests/engine/store
 #include "engine/store/StoreTempDir.h"  // tests/engine/store
@@ -140,6 +141,76 @@ TEST_F(StartupWithBadStore, FileHeldAtStartIsSavedOnceFreed) {
   quiet.setEcho(false);
   SqliteStore saved(save, quiet);
   EXPECT_EQ(saved.readInt("paras"), 1500);
+}
+
+// A save the game can read but not write, or cannot read at all, played as a user without the rights: the
+// game shows the file's true progress (or says it cannot read it and offers to play without saving), and
+// never makes a new file over it.
+TEST_F(StartupWithBadStore, ASaveItCannotWriteOrReadIsNeverPlayedEmpty) {
+  struct Row {
+    const char* name;
+    unsigned fileMode;
+    const char* script;
+  };
+  const Row rows[] = {
+      {"read-only folder", 0644,
+       "frames 2\nexpect pref paras == 855750\nexpect scene == First\n"
+       "expect text @StoreNotice/Text == \"Progress is not being saved\"\n"},
+      {"unreadable file", 0000,
+       "frames 3\nexpect scene != First\n"
+       "expect text @StoreNotice/Text == \"The progress file cannot be read\"\n"
+       "tap @StoreNotice/Play\nframes 3\nexpect scene == First\n"
+       "expect text @StoreNotice/Text == \"Progress is not being saved\"\n"},
+  };
+  std::string prefix;
+  if (!unprivilegedPrefix(prefix)) GTEST_SKIP() << "an unprivileged user cannot reach " ZORVANTI_TEST_DATA;
+  for (const Row& r : rows) {
+    storetest::TempDir own;
+    chmod(own.path().c_str(), 0755);
+    const std::string folder = own.file("locked");
+    mkdir(folder.c_str(), 0755);
+    const std::string save = folder + "/progress.db";
+    {
+      Log quiet;
+      quiet.setEcho(false);
+      SqliteStore store(save, quiet);
+      store.writeInt("paras", 855750);
+    }
+    storetest::execSql(save, "PRAGMA journal_mode=DELETE");
+    std::filesystem::remove(save + "-lock");
+    const std::string before = apptest::readWhole(save);
+    chmod(save.c_str(), r.fileMode);
+    chmod(folder.c_str(), 0555);
+    const std::string rowScript = own.file("play.zs");
+    std::ofstream(rowScript) << r.script;
+    chmod(rowScript.c_str(), 0644);
+    Outcome o = play(save, rowScript, prefix);
+    EXPECT_EQ(o.exitCode, 0) << r.name << "\n" << o.output;
+    EXPECT_NE(o.output.find(" 0 failed"), std::string::npos) << r.name << "\n" << o.output;
+    chmod(folder.c_str(), 0755);
+    chmod(save.c_str(), 0644);
+    EXPECT_EQ(apptest::readWhole(save), before) << r.name;
+  }
+}
+
+// The save is held by another game (its lock): this one says so and exits with its own code, touching
+// nothing.
+TEST_F(StartupWithBadStore, ASecondGameOnTheSaveSaysSoAndExits) {
+  const std::string save = dir.file("progress.db");
+  {
+    Log quiet;
+    quiet.setEcho(false);
+    SqliteStore store(save, quiet);
+    store.writeInt("paras", 995000);
+  }
+  const std::string before = apptest::readWhole(save);
+  SaveLock first(save);
+  ASSERT_EQ(first.result(), SaveLock::Result::kHeld);
+  Outcome o = play(save, script);
+  EXPECT_EQ(o.exitCode, 4) << o.output;
+  EXPECT_NE(o.output.find("is open in another game of Zorvanti"), std::string::npos) << o.output;
+  EXPECT_EQ(o.output.find("passed"), std::string::npos) << o.output;
+  EXPECT_EQ(apptest::readWhole(save), before);
 }
 
 }  // namespace

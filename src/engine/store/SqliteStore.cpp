@@ -70,6 +70,7 @@ SqliteStore::~SqliteStore() {
 }
 
 void SqliteStore::connect(int waitMs) {
+  close();  // a read-only connection is given up for the try to write
   std::string why;
   OpenResult result = open(why, waitMs, false);
   retrying_ = true;
@@ -205,6 +206,12 @@ SqliteStore::OpenResult SqliteStore::open(std::string& why, int waitMs, bool rea
   result = checkSchema(empty, why);
   if (result == OpenResult::kOk && !empty) result = load(why);
   if (result != OpenResult::kOk || readOnly) return result;
+  // SQLite opens a file it may not write read-only without a word; that is a read-only open.
+  if (sqlite3_db_readonly(db_, "main") == 1) {
+    readOnly_ = true;
+    why = "the file is read-only";
+    return OpenResult::kOk;
+  }
 
   // WAL keeps committed frames through a process kill. NORMAL skips the fsync on every commit; it can only
   // lose the last frames on a power cut, never on a crash, and never corrupts the file.

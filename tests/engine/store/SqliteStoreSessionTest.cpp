@@ -72,6 +72,15 @@ std::string asideOf(const TempDir& dir) {
   return {};
 }
 
+// Flips bits of one byte of the file.
+std::function<void(const std::string&)> xorByte(size_t at, int bits) {
+  return [at, bits](const std::string& p) {
+    std::string b = readBytes(p);
+    b[at] = static_cast<char>(b[at] ^ bits);
+    writeBytes(p, b);
+  };
+}
+
 struct Damage {
   const char* name;
   std::function<void(const std::string& path)> apply;
@@ -81,42 +90,12 @@ struct Damage {
 TEST(StoreSalvage, DamageCostsOnlyWhatCannotBeRead) {
   const Damage cases[] = {
       // SQLite refuses the file whole ("file is not a database") or opens it read-only for good.
-      {"magic",
-       [](const std::string& p) {
-         std::string b = readBytes(p);
-         b[3] ^= 0x04;
-         writeBytes(p, b);
-       },
-       kKeys},
-      {"page size",
-       [](const std::string& p) {
-         std::string b = readBytes(p);
-         b[16] ^= 0x40;
-         writeBytes(p, b);
-       },
-       kKeys},
-      {"write version",
-       [](const std::string& p) {
-         std::string b = readBytes(p);
-         b[18] = 3;
-         writeBytes(p, b);
-       },
-       kKeys},
-      {"schema format",
-       [](const std::string& p) {
-         std::string b = readBytes(p);
-         b[47] = 9;
-         writeBytes(p, b);
-       },
-       kKeys},
+      {"magic", xorByte(3, 0x04), kKeys},
+      {"page size", xorByte(16, 0x40), kKeys},
+      {"write version", xorByte(18, 0x01), kKeys},  // 2 becomes 3
+      {"schema format", xorByte(47, 0x08), kKeys},
       // b-tree bookkeeping quick_check complains of, while every row still reads.
-      {"freelist count",
-       [](const std::string& p) {
-         std::string b = readBytes(p);
-         b[39] ^= 0x10;
-         writeBytes(p, b);
-       },
-       kKeys},
+      {"freelist count", xorByte(39, 0x10), kKeys},
       // A row's bytes: that row (or the page's rows) is lost, the others are kept.
       {"a leaf page",
        [](const std::string& p) {
