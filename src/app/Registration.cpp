@@ -5,6 +5,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/VisibilitySystem.h"
+#include "engine/scene/SceneFailNotice.h"
 #include "engine/store/StoreNotice.h"
 #include "game/Register.h"
 #include "sdk/Sdk.h"
@@ -39,6 +40,7 @@ void addAllSystems(Engine& engine) {
   engine.addSystem<AudioSystem>(engine);
   engine.addSystem<VehicleSettings>(engine);
   engine.addSystem<StoreNotice>(engine);
+  engine.addSystem<SceneFailNotice>(engine);
 }
 
 }  // namespace zv::app

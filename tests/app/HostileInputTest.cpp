@@ -211,5 +211,20 @@ TEST_F(HostileInput, ACarBelowTheKillHeightIsPutBackAtTheStart) {
   EXPECT_EQ(count("Crate fell below the kill height of the scene (-20"), 1) << o.output;
 }
 
+// Without its prefabs folder a scene cannot be built: the game says so on screen and goes back to the first
+// scene of the list instead of waiting on a loading screen.
+TEST_F(HostileInput, ASceneThatCannotLoadSaysSoAndGoesBackToTheMenu) {
+  fs::remove_all(dir.file("assets/prefabs"));
+  write("assets/scenes/list.json", R"({"scenes": ["Second", "Third", "First"]})");
+  write("assets/scenes/Third.json", R"({"name": "Third", "objects": [{"name": "Floor"}]})");
+  write("fail.zs",
+        "expect scene == Third\nload First\nframes 3\nexpect active @SceneFailNotice\n"
+        "expect text @SceneFailNotice/Text == \"This scene cannot be loaded\"\nexpect scene == Second\n");
+  Outcome o = play("fail.zs", "--scene Third");
+  // The refused load itself is the script's one error; every check after it holds.
+  EXPECT_NE(o.output.find("ERROR line 2: "), std::string::npos) << o.output;
+  EXPECT_NE(o.output.find("4 passed, 1 failed"), std::string::npos) << o.output;
+}
+
 }  // namespace
 }  // namespace zv

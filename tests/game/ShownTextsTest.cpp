@@ -14,6 +14,7 @@
 
 #include "app/Setup.h"
 #include "engine/graphics/Graphics.h"
+#include "engine/scene/SceneFailNotice.h"
 #include "engine/store/MemoryStore.h"
 #include "engine/store/StoreNotice.h"
 #include "engine/ui/UiRect.h"
@@ -177,6 +178,7 @@ TEST(ShownTexts, EveryTextTheCodeWritesHasARow) {
       StoreNotice::kUnreadableText,
       StoreNotice::kPlayText,
       StoreNotice::kTakenText,
+      SceneFailNotice::kText,
       "Progress file was damaged: 47 kept, 3 lost",
       "Progress file was damaged: 2 kept, some lost",
       "Progress file was damaged and could not be read",

@@ -54,6 +54,13 @@ int SceneManager::indexOf(const std::string& name) const {
 }
 
 bool SceneManager::load(const std::string& name) {
+  if (loadListed(name)) return true;
+  ++refusedLoads_;
+  lastRefusedLoad_ = name;
+  return false;
+}
+
+bool SceneManager::loadListed(const std::string& name) {
   if (indexOf(name) < 0) return refuse("no scene named \"" + name + "\" in the scene list");
   if (name.find('/') != std::string::npos || name.find("..") != std::string::npos)
     return refuse("bad scene name \"" + name + "\"");

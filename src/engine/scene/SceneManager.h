@@ -40,6 +40,9 @@ class SceneManager {
   const std::string& currentName() const { return current_; }
   int currentIndex() const { return indexOf(current_); }
   const std::string& lastError() const { return lastError_; }
+  // Requests by name or index the scene refused, and the name of the last one.
+  int refusedLoads() const { return refusedLoads_; }
+  const std::string& lastRefusedLoad() const { return lastRefusedLoad_; }
 
   // Makes a copy of a prefab in the running scene now (awake / onEnable run before it returns).
   GameObject* instantiate(const std::string& prefab, GameObject* parent = nullptr);
@@ -48,6 +51,7 @@ class SceneManager {
                                  GameObject* parent = nullptr);
 
  private:
+  bool loadListed(const std::string& name);
   bool stage(const nlohmann::json& doc, const std::string& file, const std::string& expectName);
   bool refuse(const std::string& error);
   bool superseded() const;
@@ -59,6 +63,8 @@ class SceneManager {
   std::string current_;
   std::unique_ptr<StagedScene> pending_;
   std::string lastError_;
+  int refusedLoads_ = 0;
+  std::string lastRefusedLoad_;
 };
 
 }  // namespace zv

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/NoticeLine.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/Widgets.h"
 
@@ -12,24 +13,12 @@ namespace {
 constexpr float kHeight = 48, kMargin = 12, kButtonWidth = 360;  // reference pixels
 
 GameObject& buildNotice(World& world) {
-  GameObject& root = world.createObject("StoreNotice");
-  root.setPersistent();
-  root.addComponent<Canvas>()->sortOrder = StoreNotice::kSortOrder;
-  GameObject& line = world.createObject("Text", &root);
-  auto* rect = line.addComponent<UiRect>();
-  rect->x = kMargin;
-  rect->y = Input::kReferenceHeight - kHeight - kMargin;
-  rect->w = Input::kReferenceWidth - 2 * kMargin - kButtonWidth;
-  rect->h = kHeight;
-  auto* text = line.addComponent<Text>();
-  text->fontSize = 28;
-  text->color = {1, 0.85f, 0.3f, 1};
-  text->align = Text::kLeft;
-
+  GameObject& root = makeNoticeLine(world, "StoreNotice", StoreNotice::kSortOrder, 0,
+                                    Input::kReferenceWidth - 3 * kMargin - kButtonWidth);
   GameObject& play = world.createObject("Play", &root);
   auto* playRect = play.addComponent<UiRect>();
   playRect->x = Input::kReferenceWidth - kMargin - kButtonWidth;
-  playRect->y = rect->y;
+  playRect->y = Input::kReferenceHeight - kHeight - kMargin;
   playRect->w = kButtonWidth;
   playRect->h = kHeight;
   play.addComponent<StoreChoice>();
@@ -76,8 +65,7 @@ void StoreNotice::frameBegin() {
   }
   notice->setActive(!text.empty());
   if (text.empty()) return;
-  if (GameObject* line = notice->findPath("Text"))
-    if (auto* t = line->getComponent<Text>()) t->text = text;
+  setNoticeText(*notice, text);
   if (GameObject* play = notice->findPath("Play")) play->setActive(text == kUnreadableText);
 }
 

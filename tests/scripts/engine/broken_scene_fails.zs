@@ -1,9 +1,11 @@
-# Loading a broken scene is an error of the script (exit 1), and the running scene stays.
-# closes with: 3 passed, 1 failed
+# Loading a broken scene is an error of the script (exit 1); the game says so on screen and goes back to
+# the first scene of the list (the menu).
+# closes with: 4 passed, 1 failed
 load Second
 frames 1
 expect scene == Second
 load Broken
 frames 1
-expect scene == Second
+expect scene == First
+expect active @SceneFailNotice
 expect log "error"
