@@ -63,6 +63,8 @@ class HttpClient : public EngineSystem {
   // a transfer in flight waits on the sockets until the frame's real time (from `time`) has passed,
   // so game time keeps in step with the wall clock while a reply is awaited. Null turns it off.
   void paceTo(const Time* time) { pace_ = time; }
+  // The clock frames are paced to, or null. Other work on a worker (a decode) is waited for the same way.
+  const Time* pacedTo() const { return pace_; }
 
  private:
   struct Request;

@@ -1,6 +1,7 @@
 #include "engine/net/ImageDecode.h"
 
 #include <algorithm>
+#include <utility>
 
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
@@ -97,6 +98,38 @@ TextureData placeholderImage() {
     }
   t.repeat = false;
   return t;
+}
+
+}  // namespace zv
+
+namespace zv {
+
+void shrinkToFit(TextureData& image, int maxSide) {
+  const int w = image.width, h = image.height;
+  if (maxSide <= 0 || (w <= maxSide && h <= maxSide) || w <= 0 || h <= 0) return;
+  const double scale = static_cast<double>(maxSide) / std::max(w, h);
+  const int tw = std::max(1, static_cast<int>(w * scale + 0.5)),
+            th = std::max(1, static_cast<int>(h * scale + 0.5));
+  // Sums per target pixel: every source pixel is read once.
+  std::vector<uint64_t> sums(static_cast<size_t>(tw) * th * 4, 0);
+  std::vector<uint32_t> counts(static_cast<size_t>(tw) * th, 0);
+  for (int y = 0; y < h; ++y) {
+    const int ty = static_cast<int>(static_cast<int64_t>(y) * th / h);
+    for (int x = 0; x < w; ++x) {
+      const int tx = static_cast<int>(static_cast<int64_t>(x) * tw / w);
+      const size_t t = static_cast<size_t>(ty) * tw + tx;
+      const uint8_t* p = &image.rgba[(static_cast<size_t>(y) * w + x) * 4];
+      for (int c = 0; c < 4; ++c) sums[t * 4 + c] += p[c];
+      ++counts[t];
+    }
+  }
+  std::vector<uint8_t> out(sums.size());
+  for (size_t t = 0; t < counts.size(); ++t)
+    for (int c = 0; c < 4; ++c)
+      out[t * 4 + c] = static_cast<uint8_t>(counts[t] ? sums[t * 4 + c] / counts[t] : 0);
+  image.width = tw;
+  image.height = th;
+  image.rgba = std::move(out);
 }
 
 }  // namespace zv

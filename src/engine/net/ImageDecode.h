@@ -24,6 +24,11 @@ constexpr int64_t kMaxTexturePixels = 4096 * 4096;
 bool decodeImage(const uint8_t* bytes, size_t size, TextureData& out, std::string& error,
                  int64_t maxPixels = kMaxTexturePixels, int maxSide = 0);
 
+// Makes an image larger than `maxSide` either way that size at most (keeping its shape), each pixel the
+// average of the pixels it covers; a smaller image is left as it is. A picture is kept at the size it is
+// drawn, not the size it came in.
+void shrinkToFit(TextureData& image, int maxSide);
+
 // Magenta and black squares: unmistakably "this picture could not be had".
 TextureData placeholderImage();
 

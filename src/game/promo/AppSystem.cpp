@@ -1,5 +1,8 @@
 #include "game/promo/AppSystem.h"
 
+#include <chrono>
+#include <utility>
+
 #include "engine/core/Engine.h"
 #include "engine/graphics/RuntimeTextures.h"
 #include "engine/net/ImageDecode.h"
@@ -70,6 +73,7 @@ void AppSystem::start() {
 }
 
 void AppSystem::onDestroy() {
+  if (decoding_.valid()) decoding_.wait();
   if (http_) {
     for (auto id : {listRequest_, iconRequest_, clickRequest_})
       if (id) http_->cancel(id);
@@ -100,6 +104,11 @@ void AppSystem::onList(const HttpResponse& r) {
   }
   for (const std::string& id : list.refused)
     engine().log().write("promo", "skipped an app whose identifier is not a package name: \"" + id + "\"");
+  if (list.apps.size() > kMaxApps) {
+    engine().log().write("promo", "the list has " + std::to_string(list.apps.size()) + " apps; the first " +
+                                      std::to_string(kMaxApps) + " are shown");
+    list.apps.resize(kMaxApps);
+  }
   for (const AppListEntry& app : list.apps) {
     appPackages.push_back(app.package);
     appLinks.push_back(storeLink(app.package));
@@ -123,11 +132,38 @@ void AppSystem::fetchIcon(size_t k) {
 }
 
 void AppSystem::onIcon(size_t k, int texture, const HttpResponse& r) {
-  TextureData pixels;
-  std::string error = r.error;
-  bool decoded = r.ok && decodeImage(reinterpret_cast<const uint8_t*>(r.body.data()), r.body.size(), pixels,
-                                     error, int64_t{kMaxIconSide} * kMaxIconSide, kMaxIconSide);
-  if (!decoded) {
+  if (!r.ok) {
+    iconDecoded(k, texture, {}, r.error.empty() ? "download failed" : r.error);
+    return;
+  }
+  // A large picture takes a tenth of a second and more to decode: a worker does it, and the frame that
+  // finds it done takes it (update).
+  decodingIndex_ = k;
+  pendingIcon_ = texture;
+  decoding_ = std::async(std::launch::async, [body = r.body] {
+    Decoded d;
+    if (decodeImage(reinterpret_cast<const uint8_t*>(body.data()), body.size(), d.pixels, d.error,
+                    int64_t{kMaxIconSide} * kMaxIconSide, kMaxIconSide))
+      shrinkToFit(d.pixels, kIconSize);
+    else if (d.error.empty())
+      d.error = "cannot decode the picture";
+    return d;
+  });
+}
+
+void AppSystem::update() {
+  if (!decoding_.valid()) return;
+  // A headless run paces its frames to the wall clock while it waits on the network; a decode is waited
+  // for the same way (up to the frame's real time), so a script's waits mean the same with or without it.
+  const Time* paced = http_ ? http_->pacedTo() : nullptr;
+  const auto wait = std::chrono::duration<double>(paced ? paced->unscaledDelta : 0.0);
+  if (decoding_.wait_for(wait) != std::future_status::ready) return;
+  Decoded d = decoding_.get();
+  iconDecoded(decodingIndex_, pendingIcon_, std::move(d.pixels), d.error);
+}
+
+void AppSystem::iconDecoded(size_t k, int texture, TextureData pixels, const std::string& error) {
+  if (!error.empty()) {
     engine().log().write("promo", "icon of " + appPackages[k] + ": " + error);
     pixels = placeholderImage();
   }

@@ -51,7 +51,8 @@ struct PromoScreen {
   // Until nothing is in flight any more (the list, or the list and every icon).
   bool settle(double limit = 5) {
     runUntil([] { return false; }, 0.05);
-    return runUntil([&] { return engine->system<HttpClient>()->pending() == 0; }, limit);
+    return runUntil([&] { return engine->system<HttpClient>()->pending() == 0 && !apps().decodingIcon(); },
+                    limit);
   }
 
   AppSystem& apps() { return *engine->world().findObjectOfType<AppSystem>(); }
@@ -118,6 +119,31 @@ TEST(AppSystemTest, TwoAppsArriveWithTheirIconsOneDownloadAtATime) {
   EXPECT_EQ(screen.statusText(), "");
   auto* grid = screen.content().getComponent<GridLayout>();
   EXPECT_FLOAT_EQ(screen.content().getComponent<UiRect>()->h, grid->minHeight() + AppSystem::kContentExtra);
+}
+
+// A hostile list: more apps than the screen shows, each with an icon far larger than it is drawn. The screen
+// keeps the first kMaxApps, each icon at the size it is drawn, so its memory stays bounded in total.
+TEST(AppSystemTest, ALongListOfLargeIconsIsBoundedInTotal) {
+  test::PromoServer server;
+  server.files = {{"big.png", test::PromoServer::png(1024, 600)}};
+  std::string list = "apps:";
+  for (size_t k = 0; k < AppSystem::kMaxApps + 5; ++k)
+    list += (k ? "<->" : "") + joined({"com.zv.app" + std::to_string(k), "App", server.icon("big.png")});
+  server.list = list;
+  PromoScreen screen(server.endpoint());
+  ASSERT_TRUE(screen.runUntil([&] { return screen.apps().icons.size() == AppSystem::kMaxApps; }, 60));
+  ASSERT_TRUE(screen.settle());
+  EXPECT_EQ(screen.apps().appPackages.size(), AppSystem::kMaxApps);
+  EXPECT_EQ(screen.content().children().size(), AppSystem::kMaxApps);
+  size_t bytes = 0;
+  for (size_t k = 0; k < AppSystem::kMaxApps; ++k) {
+    ASSERT_NE(screen.icon(k), nullptr);
+    bytes += screen.icon(k)->rgba.size();
+  }
+  EXPECT_EQ(screen.icon(0)->width, AppSystem::kIconSize);
+  EXPECT_EQ(screen.icon(0)->height, 75);
+  EXPECT_LE(bytes, AppSystem::kMaxIconBytes);
+  EXPECT_TRUE(screen.logged("promo: the list has 65 apps; the first 60 are shown"));
 }
 
 TEST(AppSystemTest, RepliesThatGiveNoEntries) {
