@@ -38,7 +38,15 @@ class PageStore final : public ProgressStore {
       persist_();
     }
   }
-  bool saving() const override { return store_->saving(); }
+  Condition condition() const override { return store_->condition(); }
+  void playWithoutSaving() override { store_->playWithoutSaving(); }
+  std::string startNotice() const override { return store_->startNotice(); }
+  std::string finish() override {
+    std::string said = store_->finish();
+    if (changed_ && store_->saving()) persist_();
+    changed_ = false;
+    return said;
+  }
   std::vector<StoreEntry> entries() const override { return store_->entries(); }
 
  private:
