@@ -153,6 +153,29 @@ bool better(const Read& a, const Read& b) {
   return a.rows.size() > b.rows.size();
 }
 
+bool complete(const Read& r) {
+  return r.counted >= 0 && r.rows.size() + r.bad >= static_cast<std::size_t>(r.counted);
+}
+
+// The first page of a store just made: the header and the schema, with the progress table rooted on
+// page 2, as every save the store made has it. Put in place of a damaged first page (a broken schema, a
+// renamed column), it lets the rows on the other pages be read again. Empty if it cannot be made.
+std::string freshFirstPage(std::size_t pageSize) {
+  sqlite3* db = nullptr;
+  std::string page;
+  const std::string sql = "PRAGMA page_size=" + std::to_string(pageSize) + "; " + storerows::kCreateSql;
+  if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+      sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK) {
+    sqlite3_int64 size = 0;
+    if (unsigned char* bytes = sqlite3_serialize(db, "main", &size, 0)) {
+      if (static_cast<std::size_t>(size) >= pageSize) page.assign(reinterpret_cast<char*>(bytes), pageSize);
+      sqlite3_free(bytes);
+    }
+  }
+  sqlite3_close_v2(db);
+  return page;
+}
+
 }  // namespace
 
 std::string headerProblem(const std::string& path) {
@@ -165,7 +188,7 @@ std::string headerProblem(const std::string& path) {
 SalvagedRows salvageRows(const std::string& path) {
   Read best;
   if (headerProblem(path).empty()) best = readFile(path);
-  if (best.rows.size() == 0 || best.counted < 0) {
+  if (!complete(best)) {
     std::ifstream in(path, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (bytes.size() >= kHeaderBytes) {
@@ -178,7 +201,16 @@ SalvagedRows salvageRows(const std::string& path) {
       for (std::size_t size : sizes) {
         Read read = readRepairedCopy(bytes, size);
         if (better(read, best)) best = std::move(read);
-        if (best.counted >= 0 && best.rows.size() + best.bad >= static_cast<std::size_t>(best.counted)) break;
+        if (complete(best)) break;
+      }
+      for (std::size_t size : sizes) {
+        if (complete(best) || bytes.size() < 2 * size) break;
+        const std::string first = freshFirstPage(size);
+        if (first.size() != size) continue;
+        std::string rebuilt = bytes;
+        rebuilt.replace(0, size, first);
+        Read read = readRepairedCopy(std::move(rebuilt), size);
+        if (better(read, best)) best = std::move(read);
       }
     }
   }

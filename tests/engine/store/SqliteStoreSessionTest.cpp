@@ -94,6 +94,18 @@ TEST(StoreSalvage, DamageCostsOnlyWhatCannotBeRead) {
       {"page size", xorByte(16, 0x40), kKeys},
       {"write version", xorByte(18, 0x01), kKeys},  // 2 becomes 3
       {"schema format", xorByte(47, 0x08), kKeys},
+      // The schema on the first page: SQLite cannot parse the table (or finds a column renamed), though
+      // every row on the other pages is sound.
+      {"the schema page's type", xorByte(100, 0x08), kKeys},
+      {"a column name in the schema",
+       [](const std::string& p) {
+         std::string b = readBytes(p);
+         const size_t at = b.find("kind INTEGER");
+         ASSERT_NE(at, std::string::npos);
+         b[at] = static_cast<char>(b[at] ^ 0x01);
+         writeBytes(p, b);
+       },
+       kKeys},
       // b-tree bookkeeping quick_check complains of, while every row still reads.
       {"freelist count", xorByte(39, 0x10), kKeys},
       // A row's bytes: that row (or the page's rows) is lost, the others are kept.
