@@ -5,8 +5,8 @@ cd "$(dirname "$0")/.."
 kind=${1:-release}
 jobs=${ZORVANTI_JOBS:-$(nproc 2>/dev/null || echo 2)}
 case "$kind" in
-  release) dir=build; flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORVANTI_SANITIZE=OFF) ;;
-  asan) dir=build-asan; flags=(-DCMAKE_BUILD_TYPE=Debug -DZORVANTI_SANITIZE=ON -DZORVANTI_BENCH=OFF) ;;
+  release) dir=build; flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORVANTI_SANITIZE=OFF -DZORVANTI_WERROR=ON) ;;
+  asan) dir=build-asan; flags=(-DCMAKE_BUILD_TYPE=Debug -DZORVANTI_SANITIZE=ON -DZORVANTI_BENCH=OFF -DZORVANTI_WERROR=ON) ;;
   *) echo "usage: scripts/build.sh [release|asan]" >&2; exit 2 ;;
 esac
 # A build folder copied from, or configured for, another checkout would build that checkout's

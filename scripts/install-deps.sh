@@ -7,8 +7,9 @@ packages=(
   build-essential cmake ninja-build clang-format pkg-config
   libbullet-dev libsdl2-dev libsqlite3-dev libcurl4-openssl-dev libstb-dev
   nlohmann-json3-dev fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
-  libgl-dev libegl-dev libgl1-mesa-dri libegl-mesa0 xvfb xauth sqlite3 xdg-utils
+  libgl-dev libegl-dev libgl1-mesa-dri libegl-mesa0 xvfb xauth sqlite3 xdg-utils openbox
   clang libclang-rt-14-dev
+  dpkg-dev lintian appstream desktop-file-utils
 )
 
 missing=()

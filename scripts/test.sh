@@ -25,14 +25,14 @@ echo "== release build"
 (cd build && ctest --output-on-failure -j "$jobs")
 
 echo "== package"
-# The .deb as a player gets it: unpacked into a temporary root and run from there, so the binary
-# must find its assets by where it is installed, not by where it was built.
-rm -f build/zorvanti_*.deb
-(cd build && cpack -G DEB >/dev/null)
+# Built as a distribution builds it (scripts/package.sh: no tests, hardening flags, lintian), then run as a
+# player gets it: unpacked into a temporary root and run from there, so the binary must find its assets by
+# where it is installed, not by where it was built.
+./scripts/package.sh
 pkgroot=$(mktemp -d)
 trap 'rm -rf "$pkgroot"' EXIT
-dpkg-deb -x build/zorvanti_*.deb "$pkgroot"
-"$pkgroot/usr/bin/zorvanti" --demo --save "$pkgroot/progress.db" --screenshot "$pkgroot/demo.png" >/dev/null
+dpkg-deb -x build-deb/zorvanti_*.deb "$pkgroot"
+"$pkgroot/usr/games/zorvanti" --demo --save "$pkgroot/progress.db" --screenshot "$pkgroot/demo.png" >/dev/null
 test -s "$pkgroot/demo.png"
 echo "installed package runs the demo"
 

@@ -1,6 +1,11 @@
 #include "app/Demo.h"
 
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include "app/Screenshot.h"
@@ -32,9 +37,19 @@ int runDemo(const Options& options) {
   finishStore(*engine);
   std::string path = options.screenshot;
   if (path.empty()) {
+    // A name of its own in the shared temporary folder, made by this user alone: a fixed name there is
+    // another user's file after their first demo, and a link someone else may have placed.
     std::error_code ec;
     auto dir = std::filesystem::temp_directory_path(ec);
-    path = ((ec ? std::filesystem::path(".") : dir) / "zorvanti-demo.png").string();
+    std::string pattern = ((ec ? std::filesystem::path("/tmp") : dir) / "zorvanti-demo-XXXXXX.png").string();
+    const int fd = mkstemps(pattern.data(), 4);
+    if (fd < 0) {
+      std::fprintf(stderr, "zorvanti: demo screenshot: cannot make a file in %s: %s\n",
+                   std::filesystem::path(pattern).parent_path().c_str(), std::strerror(errno));
+      return 1;
+    }
+    close(fd);
+    path = pattern;
   }
   if (auto e = saveScreenshot(*engine, path, o.width, o.height); !e.empty()) {
     std::fprintf(stderr, "zorvanti: demo screenshot: %s\n", e.c_str());

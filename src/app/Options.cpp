@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstring>
+#include <optional>
 
 namespace zv::app {
 
@@ -27,11 +28,14 @@ const char* usage() {
          "  --scene NAME              start in that scene\n"
          "  --assets DIR              the game's assets folder\n"
          "  --size WxH                window or picture size (default 1280x720)\n"
+         "  --fullscreen              window: start in full screen\n"
          "  --frames N                window: quit after N frames\n"
          "  --demo                    run the headless demo\n"
          "  --verbose                 window: write log lines to the terminal too\n"
          "  --version                 print the version\n"
-         "  --help                    print this help\n";
+         "  --help                    print this help\n"
+         "\n"
+         "An option's value may also follow an equals sign: --size=1600x900.\n";
 }
 
 const char* version() {
@@ -39,9 +43,22 @@ const char* version() {
 }
 
 std::string parseOptions(int argc, char** argv, Options& out) {
+  for (int i = 1; i < argc; ++i) out.given += (i > 1 ? " " : "") + std::string(argv[i]);
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
+    // --name=value as well as --name value.
+    std::optional<std::string> given;
+    if (size_t eq = a.find('='); a.rfind("--", 0) == 0 && eq != std::string::npos) {
+      given = a.substr(eq + 1);
+      a.resize(eq);
+    }
+    bool taken = false;
     auto value = [&](std::string& into) -> bool {
+      taken = true;
+      if (given) {
+        into = *given;
+        return true;
+      }
       if (i + 1 >= argc) return false;
       into = argv[++i];
       return true;
@@ -97,9 +114,12 @@ std::string parseOptions(int argc, char** argv, Options& out) {
       out.version = true;
     } else if (a == "--verbose") {
       out.verbose = true;
+    } else if (a == "--fullscreen") {
+      out.fullscreen = true;
     } else {
       return "unknown option \"" + a + "\"";
     }
+    if (given && !taken) return a + " takes no value";
   }
   return {};
 }

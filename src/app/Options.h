@@ -19,12 +19,14 @@ struct Options {
   std::string scene;   // start in this scene instead of the first of the list
   std::string assets;  // assets folder; empty: the built-in one
   int width = 1280, height = 720;
-  bool sizeGiven = false;  // --size was on the command line (it beats the kept window size)
+  bool sizeGiven = false;   // --size was on the command line (it beats the kept window size)
+  bool fullscreen = false;  // --fullscreen: start in full screen (beats the kept window state)
   bool demo = false;
   long frames = 0;  // window: quit after this many frames (measurements); 0: run until closed
   bool help = false;
   bool version = false;
   bool verbose = false;  // window: log lines to the terminal too
+  std::string given;     // the options as typed, for the log's first line
 };
 
 // Parses argv. Returns an empty string, or what is wrong.

@@ -8,8 +8,10 @@
 #include <iterator>
 
 #include "app/Language.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/JsonFile.h"
 #include "engine/core/JsonText.h"
+#include "engine/core/UserDirs.h"
 #include "engine/net/HttpClient.h"
 #include "engine/store/SqliteStore.h"
 #include "engine/store/StorePath.h"
@@ -37,6 +39,11 @@ std::string findAssetsNear(const std::string& dir) {
   for (fs::path candidate :
        {base / "../share/zorvanti/assets", base / "assets", base / "../assets", base / "../../assets"})
     if (fs::is_regular_file(candidate / "scenes/list.json", ec)) return candidate.lexically_normal().string();
+#ifdef ZORVANTI_CHECKOUT_ASSETS
+  // A build folder outside the checkout: the checkout it was configured from.
+  if (fs::is_regular_file(fs::path(ZORVANTI_CHECKOUT_ASSETS) / "scenes/list.json", ec))
+    return ZORVANTI_CHECKOUT_ASSETS;
+#endif
   return (base / "../share/zorvanti/assets").lexically_normal().string();  // where it should be
 }
 
@@ -86,9 +93,12 @@ std::string checkOptions(const Options& options) {
     if (!std::ifstream(options.script)) return "--script " + options.script + ": cannot read the file";
   }
   const std::string assets = assetsDir(options);
-  if (!fs::is_directory(assets, ec)) return "the assets folder " + assets + " does not exist";
+  const char* where = " (name the game's assets folder with --assets DIR or ZORVANTI_ASSETS=DIR)";
+  if (!fs::is_directory(assets, ec)) return "the assets folder " + assets + " does not exist" + where;
   if (!fs::is_regular_file(assets + "/scenes/list.json", ec))
-    return "the assets folder " + assets + " has no scenes/list.json";
+    return "the assets folder " + assets + " has no scenes/list.json" + where;
+  if (options.save.empty() && defaultStorePath().empty())
+    return std::string(kNoHomeFolder) + ", or give the progress file with --save PATH";
   if (!options.save.empty()) {
     const fs::path save(options.save);
     if (options.save.back() == '/' || save.filename() == "." || save.filename() == ".." ||
@@ -138,6 +148,11 @@ std::unique_ptr<Engine> makeEngine(const Options& options, std::unique_ptr<Progr
   applyLanguage(*engine, options.headless);
   registerAllClasses(engine->registry());
   addAllSystems(*engine);
+  // The OPTIONS screen starts from the sound the settings give; a front end that kept the player's own
+  // choices puts those in instead.
+  PlayerOptions& chosen = engine->app().options;
+  if (auto* audio = engine->system<AudioSystem>())
+    chosen.master = audio->masterVolume(), chosen.music = audio->musicVolume();
   if (auto* http = engine->system<HttpClient>(); http && options.headless) http->paceTo(&engine->time());
   engine->scenes().loadList();
   return engine;

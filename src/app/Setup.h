@@ -14,8 +14,8 @@ namespace zv::app {
 std::string assetsDir(const Options& options);
 // The folder of the running binary.
 std::string executableDir();
-// The assets folder for a binary in `dir`: the install prefix's share/zorvanti/assets, or the
-// checkout's assets above a build folder.
+// The assets folder for a binary in `dir`: the install prefix's share/zorvanti/assets, the
+// checkout's assets above a build folder, or (a build folder elsewhere) the checkout it was configured from.
 std::string findAssetsNear(const std::string& dir);
 
 // What the options name on disk and in the settings, checked before anything is opened: the script is a

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -10,8 +12,10 @@
 #include "app/Setup.h"
 #include "app/WindowApp.h"
 #include "engine/core/UserDirs.h"
+#include "engine/net/ImageDecode.h"
 #include "render/PngWriter.h"
 #include "render/RenderTarget.h"
+#include "sdk/UrlService.h"
 
 namespace zv::app {
 
@@ -34,6 +38,40 @@ void waitUntil(WindowGame::Clock::time_point t) {
   if (t - now > std::chrono::milliseconds(2))
     std::this_thread::sleep_for(t - now - std::chrono::milliseconds(1));
   while (WindowGame::Clock::now() < t) std::this_thread::yield();
+}
+
+// The game's icon on the window (task bars, alt-tab), from the assets; a missing or broken one leaves the
+// desktop's default and a log line.
+void setWindowIcon(SDL_Window* window, const std::string& assets, Log& log) {
+  const std::string path = assets + "/icon.png";
+  std::ifstream in(path, std::ios::binary);
+  const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+  TextureData icon;
+  std::string error = in ? "" : "cannot read the file";
+  constexpr int kMaxIconSide = 1024;  // pixels
+  if (error.empty())
+    decodeImage(bytes.data(), bytes.size(), icon, error, kMaxIconSide * kMaxIconSide, kMaxIconSide);
+  if (!error.empty()) {
+    log.write("app", "no window icon: " + path + ": " + error);
+    return;
+  }
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.rgba.data(), icon.width, icon.height, 32,
+                                                            icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return;
+  SDL_SetWindowIcon(window, surface);  // SDL copies the pixels
+  SDL_FreeSurface(surface);
+}
+
+// The player's OPTIONS choices from the kept file, over what the engine started with.
+void takeOptions(const DesktopConfig& config, PlayerOptions& o) {
+  o.fullscreen = config.fullscreen;
+  o.windowWidth = config.width;
+  o.windowHeight = config.height;
+  if (!config.language.empty()) o.language = config.language;
+  if (config.hasOptions) {
+    o.master = config.master, o.music = config.music, o.effects = config.effects, o.muted = config.muted;
+    o.frameCap = config.frameCap, o.vsync = config.vsync;
+  }
 }
 
 }  // namespace
@@ -59,8 +97,15 @@ WindowGame::WindowGame(const Options& options, std::unique_ptr<Engine> engine, c
   auto since = [&] { return seconds(Clock::now() - processStart_) * 1000; };
   // A player's terminal stays quiet; the lines go to a small file for bug reports.
   engine_->log().setEcho(options.verbose);
-  if (auto e = engine_->log().openFile(defaultLogPath()); !e.empty())
+  if (const std::string logPath = defaultLogPath(); logPath.empty())
+    std::fprintf(stderr, "zorvanti: no log file: %s\n", kNoHomeFolder);
+  else if (auto e = engine_->log().openFile(logPath); !e.empty())
     std::fprintf(stderr, "zorvanti: no log file: %s\n", e.c_str());
+  // The first line of a session says what ran: a bug report's log answers it without asking.
+  engine_->log().write("app", std::string("zorvanti ") + ZORVANTI_VERSION +
+                                  ", options: " + (options.given.empty() ? "(none)" : options.given));
+  takeOptions(config, engine_->app().options);
+  optionsApplied_ = engine_->app().options.revision;
   // With the seed in the log, a run seen in a bug report can be played again with --seed.
   engine_->log().write("seed", std::to_string(options.seed));
   // Made before the window, so that its fonts are baked while the window and its context open.
@@ -74,10 +119,13 @@ WindowGame::WindowGame(const Options& options, std::unique_ptr<Engine> engine, c
   }
   startup_.context = since();
   // The window's place on the desktop, as the player left it.
-  if (config.x != DesktopConfig::kCentred && config.y != DesktopConfig::kCentred)
+  if (config.x != DesktopConfig::kCentred && config.y != DesktopConfig::kCentred) {
+    placement_.emplace(ScreenPoint{config.x, config.y});
     SDL_SetWindowPosition(window(), config.x, config.y);
+  }
   if (config.fullscreen) SDL_SetWindowFullscreen(window(), SDL_WINDOW_FULLSCREEN_DESKTOP);
-  vsync_ = context_.setVsync(true);
+  setWindowIcon(window(), engine_->assetsDir(), engine_->log());
+  vsync_ = context_.setVsync(engine_->app().options.vsync);
   openAccelerometers();
 
   audio_ = std::make_unique<SdlAudioOpener>();
@@ -115,9 +163,45 @@ const DesktopConfig& WindowGame::keptPlace() {
   // Only while windowed, so leaving full screen goes back to the same window.
   if (window() && !(SDL_GetWindowFlags(window()) & SDL_WINDOW_FULLSCREEN_DESKTOP)) {
     SDL_GetWindowSize(window(), &kept_.width, &kept_.height);
-    SDL_GetWindowPosition(window(), &kept_.x, &kept_.y);
+    // Not yet where it was asked to be: the place asked for is the player's.
+    if (!placement_ || placement_->done()) SDL_GetWindowPosition(window(), &kept_.x, &kept_.y);
   }
   return kept_;
+}
+
+DesktopConfig WindowGame::keptConfig() {
+  DesktopConfig c = keptPlace();
+  const PlayerOptions& o = engine_->app().options;
+  c.hasOptions = true;
+  c.master = o.master, c.music = o.music, c.effects = o.effects, c.muted = o.muted;
+  c.frameCap = o.frameCap, c.vsync = o.vsync;
+  if (o.language == "en" || o.language == "tr" || o.language == "auto") c.language = o.language;
+  return c;
+}
+
+void WindowGame::notify(const std::string& text) {
+  constexpr double kNoticeSeconds = 12;
+  renderer_->setNotice(text);
+  noticeUntil_ = Clock::now() +
+                 std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kNoticeSeconds));
+}
+
+void WindowGame::setFullscreen(bool on) {
+  if (on == kept_.fullscreen) return;
+  keptPlace();
+  kept_.fullscreen = on;
+  SDL_SetWindowFullscreen(window(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void WindowGame::settlePlace() {
+  if (!placement_ || placement_->done() || (SDL_GetWindowFlags(window()) & SDL_WINDOW_FULLSCREEN_DESKTOP))
+    return;
+  ScreenPoint landed;
+  SDL_GetWindowPosition(window(), &landed.x, &landed.y);
+  int top = 0, left = 0, bottom = 0, right = 0;
+  bool frameKnown = SDL_GetWindowBordersSize(window(), &top, &left, &bottom, &right) == 0 &&
+                    (top | left | bottom | right) != 0;
+  if (auto ask = placement_->afterFrame(landed, frameKnown)) SDL_SetWindowPosition(window(), ask->x, ask->y);
 }
 
 void WindowGame::handleEvents() {
@@ -135,18 +219,19 @@ void WindowGame::handleEvents() {
       SDL_GetWindowSize(window(), &winW, &winH);
       mapper_.setWindowSize(winW, winH);
     }
-    if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.scancode == SDL_SCANCODE_F3)
-      renderer_->setOverlay(!renderer_->overlay());
     if (e.type == SDL_KEYDOWN && !e.key.repeat &&
         (e.key.keysym.scancode == SDL_SCANCODE_F11 ||
          (e.key.keysym.scancode == SDL_SCANCODE_RETURN && (e.key.keysym.mod & KMOD_ALT)))) {
-      keptPlace();
-      kept_.fullscreen = !kept_.fullscreen;
-      SDL_SetWindowFullscreen(window(), kept_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+      setFullscreen(!kept_.fullscreen);
+      engine_->app().options.fullscreen = kept_.fullscreen;
       continue;  // Alt+Enter is not the game's Enter
     }
     if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_BACKSPACE)
       engine_->input().eraseEvent();
+    // A portrait window shows only how to turn it (the renderer's): nothing unseen may be pressed.
+    int winW = 0, winH = 0;
+    SDL_GetWindowSize(window(), &winW, &winH);
+    if (winH > winW) continue;
     mapper_.handle(e, engine_->input());
   }
   mapper_.endOfEvents(engine_->input());
@@ -162,14 +247,44 @@ void WindowGame::followEngineRequests() {
     else
       SDL_StopTextInput();
   }
-  // The game asks once for the screen to stay awake; the desktop's screen saver follows the flag.
-  if (engine_->app().keepScreenAwake != screenAwake_) {
-    screenAwake_ = engine_->app().keepScreenAwake;
+  // The game asks once for the screen to stay awake; on a desktop the screen saver stays away only
+  // while the player drives in a focused window, not in menus, pauses or behind other windows.
+  const bool awake =
+      engine_->app().keepScreenAwake && engine_->app().drivingThisFrame && !focusPause_.holding();
+  engine_->app().drivingThisFrame = false;
+  if (awake != screenAwake_) {
+    screenAwake_ = awake;
     if (screenAwake_)
       SDL_DisableScreenSaver();
     else
       SDL_EnableScreenSaver();
   }
+  // F3, or the key a player bound to it, shows the frame timings.
+  if (engine_->input().keyDown(Key::F3)) renderer_->setOverlay(!renderer_->overlay());
+  applyOptions();
+  if (auto* urls = engine_->system<UrlService>())
+    for (const std::string& url : urls->takeUnopened())
+      notify(engine_->strings().shown("Nothing on this computer could open the link") + ": " + url);
+  if (noticeUntil_ != Clock::time_point{} && Clock::now() > noticeUntil_) {
+    renderer_->setNotice({});
+    noticeUntil_ = {};
+  }
+}
+
+// A choice on the OPTIONS screen: the window and the frame rate follow at once, and it is kept.
+void WindowGame::applyOptions() {
+  const PlayerOptions& o = engine_->app().options;
+  if (o.revision == optionsApplied_) return;
+  optionsApplied_ = o.revision;
+  setFullscreen(o.fullscreen);
+  if (kept_.fullscreen)
+    kept_.width = o.windowWidth, kept_.height = o.windowHeight;  // for when the window comes back
+  else
+    SDL_SetWindowSize(window(), o.windowWidth, o.windowHeight);
+  vsync_ = context_.setVsync(o.vsync);
+  if (!configPath_.empty())
+    if (auto why = saveDesktopConfig(configPath_, keptConfig()); !why.empty())
+      engine_->log().write("config", "not kept: " + why);
 }
 
 void WindowGame::draw() {
@@ -191,6 +306,7 @@ bool WindowGame::frame() {
   if (!running_) return false;
   auto frameStart = Clock::now();
   handleEvents();
+  settlePlace();
   double dt = seconds(frameStart - last_);
   last_ = frameStart;
   audio_->attach(*engine_);
@@ -222,7 +338,10 @@ bool WindowGame::frame() {
 void WindowGame::pace() {
   // Vsync does it when the display runs at the target rate; otherwise sleep to the next frame's
   // start. The engine's fixed step keeps game time exact either way.
-  int target = engine_->app().targetFrameRate > 0 ? engine_->app().targetFrameRate : 60;
+  // The player's cap from the OPTIONS screen (0: none, vsync alone paces), else the game's own.
+  const int cap = engine_->app().options.frameCap;
+  if (cap == 0) return;
+  int target = cap > 0 ? cap : engine_->app().targetFrameRate > 0 ? engine_->app().targetFrameRate : 60;
   SDL_DisplayMode mode{};
   int refresh = SDL_GetWindowDisplayMode(window(), &mode) == 0 ? mode.refresh_rate : 0;
   bool vsyncPaces = vsync_ && refresh > 0 && std::abs(refresh - target) <= 1;

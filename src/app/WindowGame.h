@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/DesktopConfig.h"
@@ -14,6 +15,7 @@
 #include "app/InputMapping.h"
 #include "app/Options.h"
 #include "app/SdlAudioDevice.h"
+#include "app/WindowPlacement.h"
 #include "engine/core/Engine.h"
 #include "render/Renderer.h"
 
@@ -48,11 +50,21 @@ class WindowGame {
   SDL_Window* window() const { return context_.window(); }
   // The window's place and size as the player left it, for the desktop file.
   const DesktopConfig& keptPlace();
+  // The desktop file as it is to be kept: the window's place, and the OPTIONS screen's choices.
+  DesktopConfig keptConfig();
+  // Where a choice on the OPTIONS screen is kept at once (the desktop file); empty: only at exit.
+  void keepIn(std::string configPath) { configPath_ = std::move(configPath); }
+  // One line across the top of the window for a while: a problem the player must hear of.
+  void notify(const std::string& text);
 
  private:
   void handleEvents();
   void followEngineRequests();
+  void applyOptions();
   void draw();
+  void setFullscreen(bool on);
+  // Until the window is where the desktop file had it: checked once it has settled, and moved again.
+  void settlePlace();
 
   const Options options_;
   Clock::time_point processStart_;
@@ -60,6 +72,10 @@ class WindowGame {
   std::unique_ptr<render::Renderer> renderer_;
   GlContext context_;
   DesktopConfig kept_;
+  std::optional<WindowPlacement> placement_;
+  std::string configPath_;
+  int optionsApplied_ = 0;  // the PlayerOptions revision the window and frame rate follow
+  Clock::time_point noticeUntil_{};
   std::unique_ptr<SdlAudioOpener> audio_;
   InputMapper mapper_;
   FocusPause focusPause_;

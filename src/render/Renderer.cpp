@@ -168,6 +168,15 @@ void Renderer::render(Engine& engine, int width, int height, GLuint target) {
   gl::Disable(GL_SCISSOR_TEST);
   gl::ClearColor(0, 0, 0, 1);
   gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  // The game is played in landscape: a portrait window shows only how to turn it.
+  if (height > width) {
+    const std::string& line =
+        engine.strings().shown("Turn the screen, or make the window wider than it is tall");
+    fonts_.prepare(line);
+    drawStrip(line, width, height, {1, 1, 1, 1}, true);
+    gl::BindVertexArray(0);
+    return;
+  }
 
   float radius = 0;
   if (blurWanted(engine, radius) && sceneTarget_.ensure(vw, vh, true)) {
@@ -193,25 +202,41 @@ void Renderer::render(Engine& engine, int width, int height, GLuint target) {
   int before = batch_->drawCalls();
   ui_->draw(engine.world(), box, width, height, *batch_, uiShader_);
   drawCalls_ += batch_->drawCalls() - before;
-  if (overlay_) drawOverlay(width, height);
+  if (overlay_)
+    drawOverlay(width, height);
+  else if (!notice_.empty())
+    drawStrip(notice_, width, height, {1, 0.85f, 0.4f, 1});
   gl::BindVertexArray(0);
+}
+
+void Renderer::setNotice(std::string text) {
+  fonts_.prepare(text);
+  notice_ = std::move(text);
 }
 
 void Renderer::drawOverlay(int width, int height) {
   char line[160];
   std::snprintf(line, sizeof(line), "%.0f fps   frame %.2f ms   physics %.2f ms   draw calls %d",
                 timings_.fps, timings_.frameMs, timings_.physicsMs, drawCalls_);
+  drawStrip(line, width, height, {0.6f, 1, 0.6f, 1});
+}
+
+void Renderer::drawStrip(const std::string& line, int width, int height, const float (&colour)[4],
+                         bool centred) {
   Font& f = fonts_.regular();
-  float size = std::max(14.0f, height / 45.0f);
-  float w = f.measure(line) * size + size;
+  float size = std::max(14.0f, std::min(width, height) / 45.0f);
+  // A line longer than the window is made smaller to fit it.
+  size = std::min(size, (width - 8.0f) / std::max(1.0f, f.measure(line) + 1.0f));
+  float w = std::min(f.measure(line) * size + size, width - 8.0f);
+  float x = centred ? (width - w) * 0.5f : 4, y = centred ? (height - size * 1.6f) * 0.5f : 4;
   gl::Viewport(0, 0, width, height);
   gl::Enable(GL_BLEND);
   gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   batch_->begin(uiShader_, Mat4::ortho(0, static_cast<float>(width), static_cast<float>(height), 0, -1, 1));
-  batch_->rect(4, 4, 4 + w, 4 + size * 1.6f, {0, 0, 0, 0.65f});
+  batch_->rect(x, y, x + w, y + size * 1.6f, {0, 0, 0, 0.65f});
   TextLayout layout;
-  layout.draw(*batch_, f, fonts_.atlas(f), line, Rect{4 + size * 0.5f, 4, w, size * 1.6f}, size,
-              {0.6f, 1, 0.6f, 1}, 0, false);
+  layout.draw(*batch_, f, fonts_.atlas(f), line, Rect{x + size * 0.5f, y, w, size * 1.6f}, size,
+              {colour[0], colour[1], colour[2], colour[3]}, 0, false);
   batch_->flush();
   gl::Disable(GL_BLEND);
   ++drawCalls_;

@@ -43,6 +43,9 @@ class Renderer {
     if (scene_) scene_->setFarDetail(on);
   }
   bool overlay() const { return overlay_; }
+  // One line across the top of the window, above the game (a problem the player must hear of: a settings
+  // file moved aside, a link that opened nothing); empty: none.
+  void setNotice(std::string text);
   void setTimings(const FrameTimings& t) { timings_ = t; }
   // Draw calls of the last frame (scene, shadows, UI and overlay).
   int drawCalls() const { return drawCalls_; }
@@ -71,6 +74,10 @@ class Renderer {
   bool blurWanted(Engine& engine, float& radius) const;
   void blur(float radiusPx);
   void drawOverlay(int width, int height);
+  // A dark strip at the top left (or in the middle) with `line` in `colour`, as wide as the text or the
+  // window.
+  void drawStrip(const std::string& line, int width, int height, const float (&colour)[4],
+                 bool centred = false);
 
   Log& log_;
   MeshCache meshes_;
@@ -83,6 +90,7 @@ class Renderer {
   RenderTarget sceneTarget_, blurA_, blurB_;
   GLuint emptyVao_ = 0;
   bool overlay_ = false;
+  std::string notice_;
   FrameTimings timings_;
   int drawCalls_ = 0;
   std::string preparedScene_;

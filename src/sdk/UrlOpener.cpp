@@ -62,6 +62,12 @@ std::string urlProblem(std::string_view url) {
   return "only http, https and market addresses are opened";
 }
 
+std::string desktopAddress(const std::string& url) {
+  constexpr std::string_view kStore = "market://";
+  if (!startsWithNoCase(url, kStore)) return url;
+  return "https://play.google.com/store/" + url.substr(kStore.size());
+}
+
 SpawningUrlOpener::~SpawningUrlOpener() {
   // Openers still running are left alone; waiting here could hold up quitting.
   poll();
@@ -80,7 +86,7 @@ bool SpawningUrlOpener::launch(const std::string& url, Log& log) {
   posix_spawnattr_setsigmask(&attr, &none);
   posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK);
 
-  std::string program = program_, arg = url;
+  std::string program = program_, arg = desktopAddress(url);
   char* argv[] = {program.data(), arg.data(), nullptr};
   pid_t pid = 0;
   int err = posix_spawnp(&pid, program.c_str(), &files, &attr, argv, environ);
@@ -90,17 +96,19 @@ bool SpawningUrlOpener::launch(const std::string& url, Log& log) {
     log.write("error", "cannot start " + program_ + " for " + printable(url) + ": " + std::strerror(err));
     return false;
   }
-  children_.push_back(pid);
+  children_.push_back({pid, arg});
   return true;
 }
 
 void SpawningUrlOpener::poll() {
   children_.erase(std::remove_if(children_.begin(), children_.end(),
-                                 [](pid_t pid) {
+                                 [&](const Child& child) {
                                    int status = 0;
-                                   pid_t r = waitpid(pid, &status, WNOHANG);
+                                   pid_t r = waitpid(child.pid, &status, WNOHANG);
+                                   if (r == child.pid && !(WIFEXITED(status) && WEXITSTATUS(status) == 0))
+                                     unopened_.push_back(child.url);
                                    // Done, or no longer ours to wait for (ECHILD).
-                                   return r == pid || (r < 0 && errno != EINTR);
+                                   return r == child.pid || (r < 0 && errno != EINTR);
                                  }),
                   children_.end());
 }

@@ -18,4 +18,10 @@ bool UrlService::open(const std::string& url) {
   return true;
 }
 
+std::vector<std::string> UrlService::takeUnopened() {
+  std::vector<std::string> unopened = system_->takeUnopened();
+  for (const std::string& url : unopened) engine_.log().write("error", "nothing opened " + url);
+  return unopened;
+}
+
 }  // namespace zv

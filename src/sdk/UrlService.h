@@ -28,6 +28,9 @@ class UrlService : public EngineSystem {
   // Every address accepted so far, opened or recorded, oldest first.
   const std::vector<std::string>& opened() const { return opened_; }
 
+  // Addresses the desktop's opener could open nothing for since the last call; each was logged ("error").
+  std::vector<std::string> takeUnopened();
+
   void frameBegin() override { system_->poll(); }
 
  private:

@@ -78,5 +78,35 @@ TEST(UrlOpenerTest, SpawnedOpenersAreReapedWithoutWaiting) {
   EXPECT_EQ(missing.running(), 0u);
 }
 
+// A desktop has no store app: a store page opens as the store's web page, and an opener that finds nothing
+// to open with ("no method available") is reported, not taken for an opened page.
+TEST(UrlOpenerTest, StorePagesOpenOnTheWebAndAnOpenerThatFailsIsReported) {
+  struct Row {
+    const char* asked;
+    const char* opened;
+  };
+  const Row rows[] = {
+      {"market://details?id=com.zorvanti.game", "https://play.google.com/store/details?id=com.zorvanti.game"},
+      {"MARKET://search?q=pub:Zorvanti", "https://play.google.com/store/search?q=pub:Zorvanti"},
+      {"https://zorvanti.example/", "https://zorvanti.example/"},
+  };
+  for (const Row& r : rows) EXPECT_EQ(desktopAddress(r.asked), r.opened) << r.asked;
+
+  Log log;
+  log.setEcho(false);
+  SpawningUrlOpener fails("false"), works("true");
+  ASSERT_TRUE(openUrl("market://details?id=com.x", log, fails));
+  ASSERT_TRUE(openUrl("https://example.com", log, works));
+  for (int i = 0; i < 500 && fails.running() + works.running() > 0; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    fails.poll();
+    works.poll();
+  }
+  EXPECT_EQ(fails.takeUnopened(),
+            (std::vector<std::string>{"https://play.google.com/store/details?id=com.x"}));
+  EXPECT_EQ(fails.takeUnopened(), std::vector<std::string>{}) << "reported once";
+  EXPECT_EQ(works.takeUnopened(), std::vector<std::string>{});
+}
+
 }  // namespace
 }  // namespace zv

@@ -81,6 +81,10 @@ void AudioSystem::setMusicVolume(float volume) {
   if (std::isfinite(volume)) music_ = std::clamp(volume, 0.0f, 1.0f);
 }
 
+void AudioSystem::setEffectsVolume(float volume) {
+  if (std::isfinite(volume)) effects_ = std::clamp(volume, 0.0f, 1.0f);
+}
+
 void AudioSystem::setMuted(bool muted) {
   muted_ = muted;
   applyMaster();
@@ -136,7 +140,7 @@ const AudioClip* AudioSystem::resolve(AudioSource& s) {
 
 void AudioSystem::gainsFor(const AudioSource& s, float& left, float& right) const {
   float v = std::isfinite(s.volume) ? std::clamp(s.volume, 0.0f, 1.0f) : 0.0f;
-  if (ClipLibrary::isMusic(s.clip)) v *= music_;
+  v *= ClipLibrary::isMusic(s.clip) ? music_ : effects_;
   if (!s.spatial) {
     left = right = v;
     return;
@@ -222,7 +226,8 @@ void AudioSystem::playClip(std::string_view name, float volume) {
   const AudioClip* c = clip(name, pending);
   if (c) {
     VoiceStart start;
-    start.gainLeft = start.gainRight = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 0.0f;
+    start.gainLeft = start.gainRight =
+        (std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 0.0f) * effects_;
     AudioLock lock(*device_);
     mixer_.start(*c, start);
     return;

@@ -63,6 +63,9 @@ class AudioSystem : public EngineSystem {
   void setMuted(bool muted);
   float musicVolume() const { return music_; }
   void setMusicVolume(float volume);  // 0..1; playing music follows within a frame
+  // Everything that is not music (engines, clicks, beeps), as a share of the master volume.
+  float effectsVolume() const { return effects_; }
+  void setEffectsVolume(float volume);  // 0..1; playing sounds follow within a frame
 
   // A clip once, heard everywhere alike and tied to no source (a count-down's beep). A clip still
   // being made starts the frame it is ready, unless that is more than kLateClipLimit of real time
@@ -123,6 +126,7 @@ class AudioSystem : public EngineSystem {
   std::array<LateClip, 4> late_{};
   size_t lateCount_ = 0;
   bool muted_ = false;
+  float effects_ = 1;
   Ref<Camera> camera_;
   uint64_t nextCameraScan_ = 0;
   Vec3 listenerPos_;

@@ -18,7 +18,7 @@ class Log {
   ~Log();
 
   // Writes one line: the word, then the detail if any. Lines go to stderr unless echo is off, and
-  // to the log file when one is open.
+  // to the log file when one is open, there after the local date and time ("2027-01-05 06:01:02.345 +0100").
   void write(std::string_view word, std::string_view detail = {});
   // Appends every later line to a file (its folder is made). A file grown past `keepBytes` is moved
   // to PATH.old first, so the log stays small across many sessions. "" or what went wrong.

@@ -20,7 +20,7 @@ constexpr std::array<PadName, static_cast<size_t>(PadButton::Count)> kPadNames =
     {"Y", "pad-y", Key::Count},
     {"Back", "pad-back", Key::Escape},
     {"Guide", "pad-guide", Key::Count},
-    {"Start", "pad-start", Key::Count},
+    {"Start", "pad-start", Key::P},
     {"LS", "pad-ls", Key::Count},
     {"RS", "pad-rs", Key::Count},
     {"LB", "pad-lb", Key::Count},

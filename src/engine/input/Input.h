@@ -86,8 +86,8 @@ class Input {
   void keyEvent(Key k, bool down);
   // A pad button went down or up. The pad's menu buttons also work as the keys a menu reads: the
   // d-pad as the arrows (so in a level it drives as they do), A as Enter (A's handbrake is read from
-  // the pad state, as before), B and Back as the back key. A key held on both the keyboard and the
-  // pad is let go only when both let go.
+  // the pad state, as before), B and Back as the back key, Start as P (pause). A key held on both the
+  // keyboard and the pad is let go only when both let go.
   void padButtonEvent(PadButton b, bool down);
   // The pad went away: its state clears and the keys it held are let go.
   void padRemoved();

@@ -8,12 +8,14 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/core/UserDirs.h"
+
 namespace zv {
 
 SaveLock::SaveLock(const std::string& savePath) {
   const std::filesystem::path parent = std::filesystem::path(savePath).parent_path();
-  std::error_code ec;
-  if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+  // The player's own folder: private, as the XDG rules ask.
+  if (!parent.empty()) makePrivateFolders(parent.string());
   fd_ = ::open((savePath + "-lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   if (fd_ < 0) fd_ = ::open(savePath.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd_ < 0) return;

@@ -7,6 +7,7 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/core/UserDirs.h"
 #include "engine/store/StoreRows.h"
 #include "engine/store/StoreSalvage.h"
 #include "engine/store/StoreSideFile.h"
@@ -151,7 +152,8 @@ SqliteStore::OpenResult SqliteStore::openConnection(std::string& why, bool readO
   }
   const fs::path parent = fs::path(path_).parent_path();
   if (!parent.empty()) {
-    fs::create_directories(parent, ec);
+    // The player's own folder: private, as the XDG rules ask.
+    ec = makePrivateFolders(parent.string());
     if (ec) {
       why = "cannot create folder " + parent.string() + ": " + ec.message();
       return OpenResult::kUnusable;

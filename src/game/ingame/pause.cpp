@@ -27,6 +27,9 @@ void pause::start() {
 }
 
 void pause::update() {
+  // The desktop's pause keys, P and a pad's Start (which the input gives as P), pause as the pause button
+  // does, and only while it is shown.
+  if (engine().input().keyDown(Key::P) && pauseButton && pauseButton->activeInHierarchy()) openPausePanel();
   if (!engine().input().key(Key::Escape)) return;
   // Not over the countdown or a finished run: resuming would bring the driving controls back before
   // the hand-over or over the result. There the key presses the panel's garage button, marked as its
@@ -47,6 +50,7 @@ void pause::lateUpdate() {
   }
   if (car_) driving = driving && car_->canControl;
   pauseButton->setActive(driving);
+  if (driving) engine().app().drivingThisFrame = true;
 }
 
 void pause::show(const Ref<GameObject>& o, bool shown) {

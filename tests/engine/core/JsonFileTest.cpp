@@ -72,7 +72,9 @@ TEST(JsonFile, EveryReaderRefusesABrokenFileWithItsReason) {
       {"window config",
        [](const std::string& p) {
          std::string message;
-         EXPECT_EQ(app::loadDesktopConfig(p, message), app::DesktopConfig{});
+         app::DesktopConfig c = app::loadDesktopConfig(p, message);
+         c.movedAside = false;  // one that does not parse is moved aside to config.json.broken
+         EXPECT_EQ(c, app::DesktopConfig{});
          return message;
        }},
   };
