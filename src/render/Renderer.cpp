@@ -151,7 +151,11 @@ void Renderer::blur(float radiusPx) {
 void Renderer::render(Engine& engine, int width, int height, GLuint target) {
   bool arrived = prepareScene(engine);
   // "low" or "high" (the default): a normal setting, so an options screen can show and change it.
-  scene_->setHighQuality(engine.settings().getString("graphics.quality", "high") != "low");
+  if (unsigned g = engine.settings().generation(); g != qualityRead_ || !qualityKnown_) {
+    scene_->setHighQuality(engine.settings().getString("graphics.quality", "high") != "low");
+    qualityRead_ = g;
+    qualityKnown_ = true;
+  }
   drawCalls_ = 0;
   batch_->resetStats();
   Letterbox box = Letterbox::fit(width, height);

@@ -56,6 +56,9 @@ class Renderer {
   FontSet& fonts() { return fonts_; }
 
  private:
+  // The settings' generation the quality was last read at.
+  unsigned qualityRead_ = 0;
+  bool qualityKnown_ = false;
   // Once for each scene, in the frame it arrives: bakes the letters of its texts, shown or not yet.
   // True in that frame.
   bool prepareScene(Engine& engine);

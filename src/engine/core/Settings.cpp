@@ -37,6 +37,7 @@ bool Settings::loadText(std::string_view text, const std::string& path, Log& log
   for (const std::string& at : tooLarge)
     log.write("error", "settings file " + path + ": " + at + ": a number too large for a double; ignored");
   bool ok = tooLarge.empty();
+  ++generation_;
   for (auto& [k, v] : j.items()) {
     if (has(k)) continue;  // --set given before the file wins
     if (v.is_string()) {
